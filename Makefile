@@ -1,0 +1,35 @@
+# The two commands that matter: `make play` and `make test` (see README.md).
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: deps play test bench dev clean
+
+deps:
+	@tools/setup/install-deps.sh --check || tools/setup/install-deps.sh
+
+# Builds the optimised game and opens its window (under Xvfb when there is no display).
+play: deps
+	cmake --preset release
+	cmake --build --preset release --target cookie-cascade
+	tools/setup/run-window.sh build/release/src/app/cookie-cascade $(ARGS)
+
+# Builds everything with sanitizers and warnings as errors, then runs every test.
+test: deps
+	cmake --preset ci
+	cmake --build --preset ci -j $(JOBS)
+	ctest --preset ci -j $(JOBS)
+
+# Optimised benchmarks; figures go to build/release/bench/*.json as well as the terminal.
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	bench/run-all.sh build/release
+
+# Debug build with sanitizers, for working on the code.
+dev: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
+
+clean:
+	rm -rf build

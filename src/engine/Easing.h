@@ -1,0 +1,25 @@
+#pragma once
+// Easing curves for tweens: each maps progress 0..1 to eased progress, 0 -> 0 and 1 -> 1.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace cc {
+
+enum class Ease : std::uint8_t {
+    Linear,
+    InSine, OutSine, InOutSine,
+    InQuad, OutQuad, InOutQuad,
+    InCubic, OutCubic, InOutCubic,
+    InBack, OutBack, InOutBack,
+    InElastic, OutElastic, InOutElastic,
+    InBounce, OutBounce, InOutBounce,
+};
+
+float ease(Ease curve, float t);
+
+// "linear", "easeOutBack", "OutBack", "outBack" ... as written in templates; nullopt if unknown.
+std::optional<Ease> easeFromName(std::string_view name);
+
+}  // namespace cc

@@ -1,0 +1,185 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/Animator.h"
+#include "engine/DrawOrder.h"
+
+#ifndef CC_RESOURCE_ROOT
+#define CC_RESOURCE_ROOT "."
+#endif
+
+namespace cc {
+
+std::filesystem::path defaultResourceRoot() {
+    if (const char* env = std::getenv("COOKIE_CASCADE_ROOT"); env && *env) return env;
+    return CC_RESOURCE_ROOT;
+}
+
+namespace {
+std::shared_ptr<ResourceStore> storeOrDefault(std::shared_ptr<ResourceStore> store) {
+    return store ? std::move(store) : std::make_shared<ResourceStore>(defaultResourceRoot());
+}
+
+Log& checkedLog(const Platform& p) {
+    assert(p.log && p.settings && p.files && p.calendar && p.audio && p.dialogs && p.device &&
+           "every platform service must be set (see platform/null for headless ones)");
+    return *p.log;
+}
+
+Task destroyLater(World& world, ObjectId id, double seconds) {
+    co_await Seconds(seconds);
+    world.destroy(id);
+}
+}  // namespace
+
+Engine::Engine(Platform platform, EngineOptions options)
+    : platform_(std::move(platform)),
+      random(options.seed),
+      world(*this),
+      tasks(clock, world),
+      tweens(clock, world),
+      resources(storeOrDefault(std::move(options.resources)), checkedLog(platform_)) {}
+
+Engine::~Engine() {
+    tasks.clear();
+}
+
+void Engine::frameNs(Nanos dt) {
+    clock.beginFrame(dt);
+    world.startPending();  // new components start before their first fixed or frame step
+    while (clock.fixedStepDue()) {
+        clock.advanceFixed();
+        world.fixedUpdate();
+        tasks.runFixedStep();
+    }
+    input.beginFrame();
+    processButtons();
+    world.startPending();
+    world.update();
+    tasks.runFrame();
+    tweens.update();
+    world.lateUpdate();
+    if (drawHook) drawHook();
+    tasks.runEndOfFrame();
+    scenes.applyPending(*this);
+    world.sweep();
+}
+
+GameObject* Engine::instantiate(std::string_view templatePath, GameObject* parent, bool clone) {
+    auto t = resources.getTemplate(templatePath);
+    if (!t) return nullptr;
+    return &instantiate(t, parent, clone);
+}
+
+GameObject& Engine::instantiate(const std::shared_ptr<const Template>& tmpl, GameObject* parent, bool clone) {
+    GameObject& root = build(tmpl->root, tmpl, parent, 0);
+    if (clone) root.setName(root.name() + "(Clone)");
+    return root;
+}
+
+GameObject& Engine::build(const TemplateNode& node, const std::shared_ptr<const Template>& owner,
+                          GameObject* parent, int depth) {
+    GameObject* made = nullptr;
+    if (!node.include.empty()) {
+        auto inc = depth < 32 ? resources.getTemplate(node.include) : nullptr;
+        if (depth >= 32) log().write("Template include nested too deeply at " + node.include);
+        if (inc) made = &build(inc->root, inc, parent, depth + 1);
+    }
+    if (!made) {
+        made = &world.create(node.name, parent);
+        made->localPosition = node.position;
+        made->localRotation = node.rotation;
+        made->localScale = node.scale;
+    } else {
+        // An include: this node renames and places the included tree.
+        if (node.set & TemplateNode::kName) made->setName(node.name);
+        if (node.set & TemplateNode::kPosition) made->localPosition = node.position;
+        if (node.set & TemplateNode::kRotation) made->localRotation = node.rotation;
+        if (node.set & TemplateNode::kScale) made->localScale = node.scale;
+    }
+    GameObject& o = *made;
+    if (node.canvas) o.setSpace(Space::Canvas);
+    if (node.layer) o.sortingLayer = node.layer;
+    if (node.order) o.sortingOrder = node.order;
+    if (node.sprite) o.sprite = std::make_unique<Sprite>(*node.sprite);
+    if (node.text) o.text = std::make_unique<Text>(*node.text);
+    if (node.button) o.button = std::make_unique<Button>(*node.button);
+    if (node.collider) o.collider = std::make_unique<Collider>(*node.collider);
+    if (node.mask) o.mask = std::make_unique<Mask>(*node.mask);
+    if (node.particles) o.particles = std::make_unique<ParticleEmitter>(*node.particles);
+    for (const TemplateNode& c : node.children) build(c, owner, &o, depth + 1);
+    if (!node.animations.empty()) o.add<Animator>(owner, node.animations, node.defaultAnimation);
+    // Components last, so they find their children when they are made.
+    for (const ComponentSpec& spec : node.components) {
+        if (const ComponentFactory* f = componentTypes.find(spec.type)) (*f)(o, spec.properties);
+        else log().write("Unknown component type " + spec.type + " in template " + owner->path);
+    }
+    if ((node.include.empty() || (node.set & TemplateNode::kActive)) && !node.active) o.setActive(false);
+    return o;
+}
+
+void Engine::destroyAfter(GameObject& object, double seconds) {
+    tasks.start(object.id(), "destroyAfter", destroyLater(world, object.id(), seconds));
+}
+
+namespace {
+// The touch rectangle of an object in its own units: centre and half size; false if none.
+bool touchRect(const GameObject& o, Vec2& centre, Vec2& half) {
+    Vec2 size{0, 0}, pivot{0.5f, 0.5f};
+    bool target = false;
+    if (o.sprite) {
+        pivot = o.sprite->pivot;
+        size = o.sprite->size;
+        target = o.sprite->raycastTarget;
+    }
+    if (o.button && o.button->interactable) {
+        if (o.button->size.x > 0 || o.button->size.y > 0) size = o.button->size;
+        target = true;
+    }
+    if (o.collider) {
+        size = o.collider->size;
+        pivot = {0.5f, 0.5f};
+        target = true;
+    }
+    if (!target || size.x <= 0 || size.y <= 0) return false;
+    half = size * 0.5f;
+    centre = {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
+    return true;
+}
+}  // namespace
+
+GameObject* Engine::hitTest(Vec2 canvasPoint) {
+    collectDrawOrder(world, scratch_);
+    const Vec3 worldPoint = camera.canvasToWorld(canvasPoint);
+    for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
+        GameObject& o = *it->object;
+        if (!o.activeInHierarchy()) continue;
+        Vec2 centre, half;
+        if (!touchRect(o, centre, half)) continue;
+        const Vec3 p = it->space == 1 ? Vec3{canvasPoint.x, canvasPoint.y, 0} : worldPoint;
+        const Vec3 local = it->transform.inverse().apply(p);
+        if (std::fabs(local.x - centre.x) <= half.x && std::fabs(local.y - centre.y) <= half.y)
+            return &o;
+    }
+    return nullptr;
+}
+
+void Engine::processButtons() {
+    if (input.pressed()) {
+        GameObject* hit = hitTest(input.position());
+        pressedButton_ = (hit && hit->button && hit->button->interactable) ? ObjectRef(hit) : ObjectRef();
+    }
+    if (input.released()) {
+        GameObject* b = pressedButton_.get();
+        pressedButton_ = {};
+        if (b && b->button && b->button->interactable && hitTest(input.position()) == b) {
+            const std::string action = b->button->action;  // the handler may destroy the button
+            b->sendAction(action);
+        }
+    }
+}
+
+}  // namespace cc

@@ -1,0 +1,224 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/World.h"
+
+namespace cc {
+
+Affine Affine::then(const Affine& o) const {
+    return {o.a * a + o.c * b,       o.b * a + o.d * b,       o.a * c + o.c * d,
+            o.b * c + o.d * d,       o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty,
+            tz + o.tz};
+}
+
+Affine Affine::inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0) return {0, 0, 0, 0, 0, 0, -tz};
+    const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -tz};
+}
+
+GameObject::GameObject(World& world, ObjectId id, std::string name)
+    : world_(&world), id_(id), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::parent() const { return world_->get(parent_); }
+
+GameObject* GameObject::child(std::size_t index) const {
+    return index < children_.size() ? world_->get(children_[index]) : nullptr;
+}
+
+void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
+    if (newParent == this) return;
+    for (GameObject* p = newParent; p; p = p->parent())
+        if (p == this) return;  // would make a cycle
+    const Vec3 worldPos = position();
+    const bool wasActive = activeInHierarchy();
+    world_->detachFromParent(*this);
+    if (newParent) {
+        parent_ = newParent->id_;
+        newParent->children_.push_back(id_);
+    } else {
+        parent_ = {};
+        world_->roots_.push_back(id_);
+    }
+    if (keepWorldPosition) setPosition(worldPos);
+    const bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) propagateActive(nowActive);
+}
+
+GameObject* GameObject::find(std::string_view path) const { return world_->findFrom(*this, path); }
+
+GameObject* GameObject::findInChildren(std::string_view wanted) {
+    if (name_ == wanted) return this;
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (GameObject* c = child(i))
+            if (GameObject* hit = c->findInChildren(wanted)) return hit;
+    return nullptr;
+}
+
+int GameObject::siblingIndex() const {
+    const auto& list = world_->siblingsOf(const_cast<GameObject&>(*this));
+    auto it = std::find(list.begin(), list.end(), id_);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void GameObject::setSiblingIndex(int index) {
+    auto& list = world_->siblingsOf(*this);
+    auto it = std::find(list.begin(), list.end(), id_);
+    if (it == list.end()) return;
+    list.erase(it);
+    const auto at = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(list.size()));
+    list.insert(list.begin() + at, id_);
+}
+
+std::string GameObject::path() const {
+    std::string p = name_;
+    for (const GameObject* o = parent(); o; o = o->parent()) p = o->name_ + "/" + p;
+    return p;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent())
+        if (!o->active_) return false;
+    return alive_;
+}
+
+void GameObject::setActive(bool active) {
+    if (active_ == active) return;
+    const bool before = activeInHierarchy();
+    active_ = active;
+    const bool after = activeInHierarchy();
+    if (before != after) propagateActive(after);
+}
+
+void GameObject::propagateActive(bool nowActive) {
+    for (auto& c : components_) {
+        if (!c->enabled_) continue;
+        if (nowActive) c->onEnable();
+        else c->onDisable();
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (GameObject* ch = child(i); ch && ch->active_) ch->propagateActive(nowActive);
+}
+
+Space GameObject::space() const {
+    const GameObject* o = this;
+    while (const GameObject* p = o->parent()) o = p;
+    return o->space_;
+}
+
+Affine GameObject::localAffine() const {
+    if (localRotation == 0)
+        return {localScale.x, 0, 0, localScale.y, localPosition.x, localPosition.y, localPosition.z};
+    const float rad = localRotation * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y,
+            localPosition.x,   localPosition.y,   localPosition.z};
+}
+
+Affine GameObject::localToWorld() const {
+    if (const GameObject* p = parent()) return localAffine().then(p->localToWorld());
+    return localAffine();
+}
+
+Vec3 GameObject::position() const {
+    if (const GameObject* p = parent()) return p->transformPoint(localPosition);
+    return localPosition;
+}
+
+void GameObject::setPosition(Vec3 worldPosition) {
+    if (const GameObject* p = parent()) localPosition = p->inverseTransformPoint(worldPosition);
+    else localPosition = worldPosition;
+}
+
+float GameObject::rotation() const {
+    float r = localRotation;
+    for (const GameObject* p = parent(); p; p = p->parent()) r += p->localRotation;
+    return r;
+}
+
+Sprite& GameObject::addSprite() {
+    if (!sprite) sprite = std::make_unique<Sprite>();
+    return *sprite;
+}
+Text& GameObject::addText() {
+    if (!text) text = std::make_unique<Text>();
+    return *text;
+}
+Button& GameObject::addButton() {
+    if (!button) button = std::make_unique<Button>();
+    return *button;
+}
+Collider& GameObject::addCollider() {
+    if (!collider) collider = std::make_unique<Collider>();
+    return *collider;
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.object_ = this;
+    components_.push_back(std::move(component));
+    world_->registerComponent(*this, c);
+    if (activeInHierarchy()) c.onEnable();
+}
+
+bool GameObject::sendAction(std::string_view action) {
+    // Objects are freed only at the end of the frame, so *this and `o` stay valid even when a
+    // handler destroys them; by index because a handler may add components.
+    for (GameObject* o = this; o; o = o->parent()) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->enabled_ && c->onAction(action, *this)) return true;
+        }
+    }
+    return false;
+}
+
+void GameObject::clearForReuse() {
+    children_.clear();
+    components_.clear();
+    sprite.reset();
+    text.reset();
+    button.reset();
+    collider.reset();
+    mask.reset();
+    particles.reset();
+    parent_ = {};
+    localPosition = {};
+    localRotation = 0;
+    localScale = {1, 1, 1};
+    sortingLayer = sortingOrder = 0;
+    active_ = true;
+    persistent_ = false;
+    space_ = Space::World;
+}
+
+ObjectRef::ObjectRef(const GameObject* object) {
+    if (object) {
+        world_ = &object->world();
+        id_ = object->id();
+    }
+}
+
+GameObject* ObjectRef::get() const { return world_ ? world_->get(id_) : nullptr; }
+
+ObjectId Component::objectId() const { return object_ ? object_->id() : ObjectId{}; }
+Engine& Component::engine() const { return object_->world().engine(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (object_ && object_->activeInHierarchy()) {
+        if (on) onEnable();
+        else onDisable();
+    }
+}
+
+}  // namespace cc

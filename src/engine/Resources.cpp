@@ -1,0 +1,156 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace cc {
+
+namespace {
+
+std::string key(ResourceKind kind, std::string_view path) {
+    return std::to_string(static_cast<int>(kind)) + ":" + std::string(path);
+}
+
+bool safePath(std::string_view path) {
+    // Resource paths are designer names, never a way out of the package.
+    if (path.empty() || path.front() == '/') return false;
+    return path.find("..") == std::string_view::npos && path.find('\\') == std::string_view::npos;
+}
+
+const char* kindName(ResourceKind kind) {
+    switch (kind) {
+        case ResourceKind::Text: return "text";
+        case ResourceKind::Template: return "template";
+        case ResourceKind::Image: return "image";
+        case ResourceKind::Audio: return "audio clip";
+        case ResourceKind::Font: return "font";
+    }
+    return "resource";
+}
+
+}  // namespace
+
+ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::optional<std::filesystem::path> ResourceStore::resolve(ResourceKind kind, std::string_view path) const {
+    if (!safePath(path)) return std::nullopt;
+    std::filesystem::path base;
+    std::vector<const char*> exts;
+    static constexpr std::string_view levels = "Levels/";
+    switch (kind) {
+        case ResourceKind::Text:
+            if (path.substr(0, levels.size()) == levels) {
+                base = root_ / "data" / "levels" / std::string(path.substr(levels.size()));
+                exts = {".json"};
+            } else {
+                base = root_ / "assets" / std::string(path);
+                exts = {".json", ".txt"};
+            }
+            break;
+        case ResourceKind::Template:
+            base = root_ / "assets" / std::string(path);
+            exts = {".json"};
+            break;
+        case ResourceKind::Image:
+            base = root_ / "assets" / std::string(path);
+            exts = {".svg", ".png"};
+            break;
+        case ResourceKind::Audio:
+            base = root_ / "assets" / std::string(path);
+            exts = {".ogg", ".wav"};
+            break;
+        case ResourceKind::Font:
+            base = root_ / "assets" / std::string(path);
+            exts = {".ttf", ".otf"};
+            break;
+    }
+    std::error_code ec;
+    for (const char* ext : exts) {
+        std::filesystem::path p = base;
+        p += ext;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ResourceStore::readText(ResourceKind kind, std::string_view path) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = overlay_.find(key(kind, path)); it != overlay_.end()) return it->second;
+    }
+    const auto file = resolve(kind, path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void ResourceStore::put(ResourceKind kind, std::string path, std::string content) {
+    std::lock_guard lock(mutex_);
+    const std::string k = key(kind, path);
+    overlay_[k] = std::move(content);
+    templates_.erase(std::string(path));
+}
+
+std::shared_ptr<const Template> ResourceStore::loadTemplate(std::string_view path, std::string& error) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = templates_.find(std::string(path)); it != templates_.end()) return it->second;
+    }
+    const auto text = readText(ResourceKind::Template, path);
+    if (!text) {
+        error = "missing template " + std::string(path);
+        return nullptr;
+    }
+    auto parsed = parseTemplate(std::string(path), *text, error);
+    if (!parsed) return nullptr;
+    std::lock_guard lock(mutex_);
+    return templates_.emplace(std::string(path), std::move(parsed)).first->second;
+}
+
+Resources::Resources(std::shared_ptr<ResourceStore> store, Log& log)
+    : store_(std::move(store)), log_(log) {}
+
+std::optional<std::string> Resources::text(std::string_view path) {
+    auto t = store_->readText(ResourceKind::Text, path);
+    if (!t) log_.write("Missing text resource " + std::string(path));
+    return t;
+}
+
+std::shared_ptr<const Template> Resources::getTemplate(std::string_view path) {
+    const std::string k(path);
+    if (auto it = templates_.find(k); it != templates_.end()) return it->second;
+    std::string error;
+    auto t = store_->loadTemplate(path, error);
+    if (!t) {
+        log_.write(error);
+        return nullptr;
+    }
+    templates_.emplace(k, t);
+    return t;
+}
+
+std::optional<std::filesystem::path> Resources::file(ResourceKind kind, std::string_view path) {
+    const std::string k = key(kind, path);
+    auto it = files_.find(k);
+    if (it == files_.end()) it = files_.emplace(k, store_->resolve(kind, path)).first;
+    if (!it->second) log_.write(std::string("Missing ") + kindName(kind) + " " + std::string(path));
+    return it->second;
+}
+
+std::optional<std::filesystem::path> Resources::image(std::string_view path) { return file(ResourceKind::Image, path); }
+std::optional<std::filesystem::path> Resources::audio(std::string_view path) { return file(ResourceKind::Audio, path); }
+std::optional<std::filesystem::path> Resources::font(std::string_view path) { return file(ResourceKind::Font, path); }
+
+bool Resources::exists(ResourceKind kind, std::string_view path) const {
+    if (kind == ResourceKind::Text || kind == ResourceKind::Template)
+        return store_->readText(kind, path).has_value();
+    return store_->resolve(kind, path).has_value();
+}
+
+}  // namespace cc

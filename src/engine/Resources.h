@@ -1,0 +1,68 @@
+#pragma once
+// The packaged resources, found by path: "Levels/12" is data/levels/12.json, "Prefabs/Cookies/blue"
+// is assets/Prefabs/Cookies/blue.svg or .png, a template is assets/<path>.json, a clip
+// assets/<path>.ogg or .wav, a font assets/<path>.ttf. A missing resource writes one log line and
+// gives nothing. The files are shared by every game in the process (ResourceStore, thread-safe);
+// each game keeps its own cache in front of it so lookups in play take no lock.
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Template.h"
+
+namespace cc {
+
+class Log;
+
+enum class ResourceKind { Text, Template, Image, Audio, Font };
+
+class ResourceStore {
+public:
+    explicit ResourceStore(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+    // The file behind a resource path, when there is one.
+    std::optional<std::filesystem::path> resolve(ResourceKind kind, std::string_view path) const;
+    // A text resource: an in-memory one put here first, else the file.
+    std::optional<std::string> readText(ResourceKind kind, std::string_view path) const;
+    // Makes a text resource (a level, a template) available without a file: tests and tools.
+    void put(ResourceKind kind, std::string path, std::string content);
+    // A template parsed once for the whole process; nullptr with a message on failure.
+    std::shared_ptr<const Template> loadTemplate(std::string_view path, std::string& error) const;
+
+private:
+    std::filesystem::path root_;
+    mutable std::mutex mutex_;
+    std::unordered_map<std::string, std::string> overlay_;  // "kind:path" -> text
+    mutable std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
+};
+
+class Resources {
+public:
+    Resources(std::shared_ptr<ResourceStore> store, Log& log);
+
+    std::optional<std::string> text(std::string_view path);
+    std::shared_ptr<const Template> getTemplate(std::string_view path);
+    std::optional<std::filesystem::path> image(std::string_view path);
+    std::optional<std::filesystem::path> audio(std::string_view path);
+    std::optional<std::filesystem::path> font(std::string_view path);
+    // Looks without logging.
+    bool exists(ResourceKind kind, std::string_view path) const;
+
+    ResourceStore& store() { return *store_; }
+    const std::shared_ptr<ResourceStore>& sharedStore() const { return store_; }
+
+private:
+    std::optional<std::filesystem::path> file(ResourceKind kind, std::string_view path);
+    std::shared_ptr<ResourceStore> store_;
+    Log& log_;
+    std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
+    std::unordered_map<std::string, std::optional<std::filesystem::path>> files_;
+};
+
+}  // namespace cc

@@ -1,0 +1,84 @@
+#pragma once
+// Runs the game's Tasks: starts them, resumes each in the frame phase its wait allows, and ends
+// them when they finish, are stopped by name, or their owner object is destroyed (without
+// resuming them, so a task never touches a dead owner).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/ObjectId.h"
+#include "engine/Task.h"
+
+namespace cc {
+
+class World;
+
+using TaskId = std::uint64_t;
+
+class TaskScheduler {
+public:
+    TaskScheduler(const Clock& clock, const World& world) : clock_(clock), world_(world) {}
+    ~TaskScheduler();
+    TaskScheduler(const TaskScheduler&) = delete;
+    TaskScheduler& operator=(const TaskScheduler&) = delete;
+
+    // Starts `task` under `owner` (an invalid id: owned by the game) and runs it at once up to
+    // its first wait, as a sequence started by a button or a callback would.
+    TaskId start(ObjectId owner, std::string name, Task task);
+    TaskId start(std::string name, Task task) { return start(ObjectId{}, std::move(name), std::move(task)); }
+
+    // Ends every task of `owner` started under `name`. A task that stops itself ends at its next wait.
+    void stop(ObjectId owner, std::string_view name);
+    // Ends every task started under `name`, whatever its owner.
+    void stopAll(std::string_view name);
+    void stop(TaskId id);
+    void stopOwner(ObjectId owner);
+    // Ends every task (a scene change, or the game shutting down).
+    void clear();
+
+    bool running(TaskId id) const;
+    bool running(ObjectId owner, std::string_view name) const;
+    std::size_t count() const;
+
+    // Frame phases, called by the Engine in its documented order.
+    void runFixedStep();
+    void runFrame();
+    void runEndOfFrame();
+
+    // True when some task looks at the world every frame (per-frame waits and predicates).
+    bool hasPerFrameWaiters() const;
+    // The earliest moment a timed wait ends; INT64_MAX when none.
+    Nanos nextTimedWake() const;
+
+    const Clock& clock() const { return clock_; }
+    bool inEndOfFramePhase() const { return phase_ == Phase::EndOfFrame; }
+
+private:
+    enum class Phase : std::uint8_t { None, Fixed, Frame, EndOfFrame };
+    struct Entry {
+        Task::Handle root;
+        ObjectId owner;
+        std::string name;
+        TaskId id = 0;
+        bool stopped = false;
+    };
+
+    void run(Phase phase);
+    bool ready(detail::WaitState& wait, Phase phase) const;
+    void finish(Entry& e);
+    void compact();
+    bool ownerAlive(ObjectId owner) const;
+
+    const Clock& clock_;
+    const World& world_;
+    std::vector<Entry> entries_;
+    TaskId nextId_ = 1;
+    Phase phase_ = Phase::None;
+    int depth_ = 0;
+    bool needsCompact_ = false;
+};
+
+}  // namespace cc

@@ -1,0 +1,433 @@
+#include "engine/TweenEngine.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Clock.h"
+#include "engine/World.h"
+
+namespace cc {
+
+namespace {
+
+// A repeatable value in [-1, 1] for shake step `k` of tween `serial` (no shared generator).
+float jitter(std::uint64_t serial, std::uint64_t k, std::uint64_t axis) {
+    std::uint64_t z = serial * 0x9e3779b97f4a7c15ULL + k * 0xbf58476d1ce4e5b9ULL + axis * 0x94d049bb133111ebULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+    return static_cast<float>(z >> 40) / static_cast<float>(1u << 23) - 1.0f;
+}
+
+// Smooth noise between shake steps, fading out to nothing at p = 1.
+float shake(std::uint64_t serial, float p, int vibrato, std::uint64_t axis) {
+    const float steps = p * static_cast<float>(std::max(1, vibrato));
+    const auto k = static_cast<std::uint64_t>(steps);
+    const float f = steps - static_cast<float>(k);
+    const float v = lerp(jitter(serial, k, axis), jitter(serial, k + 1, axis), f);
+    return v * (1 - p);
+}
+
+template <class Fn>
+void forEachFaded(GameObject& o, bool recursive, Fn&& fn) {
+    if (o.sprite) fn(o.sprite->color.a);
+    if (o.text) fn(o.text->color.a);
+    if (!recursive) return;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (GameObject* c = o.child(i)) forEachFaded(*c, true, fn);
+}
+
+}  // namespace
+
+// --- TweenRef ---------------------------------------------------------------------------------
+
+Tween* TweenRef::tween() const { return engine_->find(serial_); }
+
+TweenRef& TweenRef::delay(double seconds) {
+    if (Tween* t = tween()) t->delay = toNanos(std::max(0.0, seconds));
+    return *this;
+}
+TweenRef& TweenRef::ease(Ease curve) {
+    if (Tween* t = tween()) t->curve = curve;
+    return *this;
+}
+TweenRef& TweenRef::loops(int count, LoopType type) {
+    if (Tween* t = tween()) {
+        t->loops = count == 0 ? 1 : count;
+        t->loopType = type;
+    }
+    return *this;
+}
+TweenRef& TweenRef::id(std::string name) {
+    if (Tween* t = tween()) t->id = std::move(name);
+    return *this;
+}
+TweenRef& TweenRef::local(bool on) {
+    if (Tween* t = tween()) t->local = on;
+    return *this;
+}
+TweenRef& TweenRef::recursive(bool on) {
+    if (Tween* t = tween()) t->recursive = on;
+    return *this;
+}
+TweenRef& TweenRef::from(Vec3 start) {
+    if (Tween* t = tween()) {
+        t->from = start;
+        t->explicitFrom = true;
+    }
+    return *this;
+}
+TweenRef& TweenRef::from(float start) {
+    if (Tween* t = tween()) {
+        t->fromValue = start;
+        t->explicitFrom = true;
+    }
+    return *this;
+}
+TweenRef& TweenRef::vibrato(int count) {
+    if (Tween* t = tween()) t->vibrato = std::max(1, count);
+    return *this;
+}
+TweenRef& TweenRef::onStart(std::function<void()> fn) {
+    if (Tween* t = tween()) t->onStart = std::move(fn);
+    return *this;
+}
+TweenRef& TweenRef::onComplete(std::function<void()> fn) {
+    if (Tween* t = tween()) t->onComplete = std::move(fn);
+    return *this;
+}
+TweenRef& TweenRef::onUpdate(std::function<void(float)> fn) {
+    if (Tween* t = tween()) t->onUpdate = std::move(fn);
+    return *this;
+}
+
+// --- TweenEngine ------------------------------------------------------------------------------
+
+TweenRef TweenEngine::add(Tween t) {
+    t.serial = nextSerial_++;
+    t.created = clock_.nowNs();
+    const std::uint64_t serial = t.serial;
+    tweens_.push_back(std::move(t));
+    return TweenRef(*this, serial);
+}
+
+namespace {
+Tween make(GameObject* target, TweenKind kind, double duration) {
+    Tween t;
+    if (target) t.target = target->id();
+    t.kind = kind;
+    t.duration = toNanos(std::max(0.0, duration));
+    return t;
+}
+}  // namespace
+
+TweenRef TweenEngine::moveTo(GameObject& target, Vec3 to, double duration) {
+    Tween t = make(&target, TweenKind::Move, duration);
+    t.to = to;
+    return add(std::move(t));
+}
+TweenRef TweenEngine::movePath(GameObject& target, std::vector<Vec3> points, double duration) {
+    Tween t = make(&target, TweenKind::MovePath, duration);
+    t.path = std::move(points);
+    return add(std::move(t));
+}
+TweenRef TweenEngine::rotateTo(GameObject& target, float degrees, double duration) {
+    Tween t = make(&target, TweenKind::Rotate, duration);
+    t.toValue = degrees;
+    return add(std::move(t));
+}
+TweenRef TweenEngine::scaleTo(GameObject& target, Vec3 to, double duration) {
+    Tween t = make(&target, TweenKind::Scale, duration);
+    t.to = to;
+    return add(std::move(t));
+}
+TweenRef TweenEngine::punchScale(GameObject& target, Vec3 punch, double duration) {
+    Tween t = make(&target, TweenKind::PunchScale, duration);
+    t.punch = punch;
+    return add(std::move(t));
+}
+TweenRef TweenEngine::shakePosition(GameObject& target, Vec3 strength, double duration) {
+    Tween t = make(&target, TweenKind::ShakePosition, duration);
+    t.punch = strength;
+    t.local = true;
+    return add(std::move(t));
+}
+TweenRef TweenEngine::shakeRotation(GameObject& target, float degrees, double duration) {
+    Tween t = make(&target, TweenKind::ShakeRotation, duration);
+    t.punch = {0, 0, degrees};
+    return add(std::move(t));
+}
+TweenRef TweenEngine::fadeTo(GameObject& target, float alpha, double duration) {
+    Tween t = make(&target, TweenKind::Fade, duration);
+    t.toValue = alpha;
+    return add(std::move(t));
+}
+TweenRef TweenEngine::fillTo(GameObject& target, float amount, double duration) {
+    Tween t = make(&target, TweenKind::Fill, duration);
+    t.toValue = amount;
+    return add(std::move(t));
+}
+TweenRef TweenEngine::value(GameObject* target, float from, float to, double duration) {
+    Tween t = make(target, TweenKind::Value, duration);
+    t.fromValue = from;
+    t.toValue = to;
+    t.explicitFrom = true;
+    return add(std::move(t));
+}
+
+Tween* TweenEngine::find(std::uint64_t serial) {
+    for (auto it = tweens_.rbegin(); it != tweens_.rend(); ++it)
+        if (it->serial == serial) return &*it;
+    return nullptr;
+}
+
+void TweenEngine::kill(ObjectId target) {
+    for (auto& t : tweens_)
+        if (t.target == target) t.killed = true;
+    if (!updating_) compact();
+}
+void TweenEngine::kill(ObjectId target, std::string_view id) {
+    for (auto& t : tweens_)
+        if (t.target == target && t.id == id) t.killed = true;
+    if (!updating_) compact();
+}
+void TweenEngine::killAll(std::string_view id) {
+    for (auto& t : tweens_)
+        if (t.id == id) t.killed = true;
+    if (!updating_) compact();
+}
+
+void TweenEngine::complete(ObjectId target) {
+    std::vector<std::uint64_t> serials;
+    for (const auto& t : tweens_)
+        if (t.target == target && !t.killed && !t.finished && t.loops > 0) serials.push_back(t.serial);
+    for (std::uint64_t s : serials) {
+        Tween* t = find(s);
+        if (!t || t->finished || t->killed) continue;
+        GameObject* obj = world_.get(t->target);
+        if (!obj) continue;
+        if (!t->begun) {
+            begin(*t, obj);
+            t = find(s);
+            obj = world_.get(target);
+            if (!t || !obj) continue;
+        }
+        const bool backAtStart = t->loopType == LoopType::PingPong && t->loops % 2 == 0;
+        apply(*t, obj, backAtStart ? 0.0f : 1.0f);
+        t->finished = true;
+        if (auto done = std::move(t->onComplete)) done();
+    }
+    if (!updating_) compact();
+}
+
+bool TweenEngine::isTweening(ObjectId target) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
+        return t.target == target && !t.killed && !t.finished;
+    });
+}
+bool TweenEngine::isTweening(ObjectId target, std::string_view id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
+        return t.target == target && t.id == id && !t.killed && !t.finished;
+    });
+}
+std::size_t TweenEngine::count() const {
+    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
+        return !t.killed && !t.finished && (!t.target.valid() || world_.alive(t.target));
+    }));
+}
+
+void TweenEngine::begin(Tween& t, GameObject* o) {
+    t.begun = true;
+    if (o) {
+        switch (t.kind) {
+            case TweenKind::Move:
+            case TweenKind::MovePath:
+                if (!t.explicitFrom) t.from = t.local ? o->localPosition : o->position();
+                break;
+            case TweenKind::ShakePosition:
+                t.from = o->localPosition;
+                break;
+            case TweenKind::Rotate:
+            case TweenKind::ShakeRotation:
+                if (!t.explicitFrom) t.fromValue = o->localRotation;
+                break;
+            case TweenKind::Scale:
+            case TweenKind::PunchScale:
+                if (!t.explicitFrom) t.from = o->localScale;
+                break;
+            case TweenKind::Fade:
+                t.baseAlphas.clear();
+                forEachFaded(*o, t.recursive, [&](float& a) { t.baseAlphas.push_back(a); });
+                break;
+            case TweenKind::Fill:
+                if (!t.explicitFrom) t.fromValue = o->sprite ? o->sprite->fillAmount : 0.0f;
+                break;
+            case TweenKind::Value:
+                break;
+        }
+    }
+    if (t.kind == TweenKind::MovePath) {
+        t.pathLengths.assign(1, 0.0f);
+        Vec3 prev = t.from;
+        for (const Vec3& p : t.path) {
+            t.pathLengths.push_back(t.pathLengths.back() + distance(prev, p));
+            prev = p;
+        }
+    }
+    if (t.onStart) {
+        auto fn = t.onStart;  // copy: the callback may add tweens and move this one
+        fn();
+    }
+}
+
+void TweenEngine::apply(Tween& t, GameObject* o, float p) {
+    const float e = ease(t.curve, p);
+    switch (t.kind) {
+        case TweenKind::Move: {
+            const Vec3 v = lerp(t.from, t.to, e);
+            if (t.local) o->localPosition = v;
+            else o->setPosition(v);
+            break;
+        }
+        case TweenKind::MovePath: {
+            Vec3 v = t.from;
+            if (!t.path.empty()) {
+                const float total = t.pathLengths.back();
+                const float at = total * e;
+                std::size_t seg = 1;
+                while (seg + 1 < t.pathLengths.size() && t.pathLengths[seg] < at) ++seg;
+                const Vec3 a = seg == 1 ? t.from : t.path[seg - 2];
+                const Vec3 b = t.path[seg - 1];
+                const float len = t.pathLengths[seg] - t.pathLengths[seg - 1];
+                v = len > 0 ? lerp(a, b, std::clamp((at - t.pathLengths[seg - 1]) / len, 0.0f, 1.0f))
+                            : b;
+                if (p >= 1) v = t.path.back();
+            }
+            if (t.local) o->localPosition = v;
+            else o->setPosition(v);
+            break;
+        }
+        case TweenKind::Rotate:
+            o->localRotation = lerp(t.fromValue, t.toValue, e);
+            break;
+        case TweenKind::Scale:
+            o->localScale = lerp(t.from, t.to, e);
+            break;
+        case TweenKind::PunchScale: {
+            const float wave = std::sin(p * static_cast<float>(t.vibrato) * std::numbers::pi_v<float>) * (1 - p);
+            o->localScale = p >= 1 ? t.from : t.from + t.punch * wave;
+            break;
+        }
+        case TweenKind::ShakePosition: {
+            if (p >= 1) {
+                o->localPosition = t.from;
+                break;
+            }
+            const Vec3 off{t.punch.x * shake(t.serial, p, t.vibrato, 0),
+                           t.punch.y * shake(t.serial, p, t.vibrato, 1),
+                           t.punch.z * shake(t.serial, p, t.vibrato, 2)};
+            o->localPosition = t.from + off;
+            break;
+        }
+        case TweenKind::ShakeRotation:
+            o->localRotation = p >= 1 ? t.fromValue : t.fromValue + t.punch.z * shake(t.serial, p, t.vibrato, 3);
+            break;
+        case TweenKind::Fade: {
+            std::size_t i = 0;
+            forEachFaded(*o, t.recursive, [&](float& a) {
+                const float base = i < t.baseAlphas.size() ? t.baseAlphas[i] : a;
+                a = lerp(base, t.toValue, e);
+                ++i;
+            });
+            break;
+        }
+        case TweenKind::Fill:
+            if (o->sprite) o->sprite->fillAmount = lerp(t.fromValue, t.toValue, e);
+            break;
+        case TweenKind::Value:
+            break;
+    }
+}
+
+void TweenEngine::update() {
+    updating_ = true;
+    const Nanos now = clock_.nowNs();
+    const std::size_t n = tweens_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (tweens_[i].killed || tweens_[i].finished) continue;
+        const ObjectId target = tweens_[i].target;
+        GameObject* o = nullptr;
+        if (target.valid()) {
+            o = world_.get(target);
+            if (!o) {
+                tweens_[i].killed = true;  // its target is gone: it dies without callbacks
+                continue;
+            }
+        }
+        const Nanos local = now - tweens_[i].created - tweens_[i].delay;
+        if (local < 0) continue;
+        if (!tweens_[i].begun) {
+            begin(tweens_[i], o);
+            if (tweens_[i].killed) continue;
+            if (target.valid() && !(o = world_.get(target))) {
+                tweens_[i].killed = true;
+                continue;
+            }
+        }
+        Tween& t = tweens_[i];
+        bool done = false;
+        float p = 1;
+        if (t.duration <= 0) {
+            done = true;
+        } else {
+            const Nanos cycle = local / t.duration;
+            if (t.loops > 0 && cycle >= t.loops) {
+                done = true;
+                p = (t.loopType == LoopType::PingPong && (t.loops - 1) % 2 == 1) ? 0.0f : 1.0f;
+            } else {
+                p = static_cast<float>(static_cast<double>(local - cycle * t.duration) /
+                                       static_cast<double>(t.duration));
+                if (t.loopType == LoopType::PingPong && cycle % 2 == 1) p = 1 - p;
+            }
+        }
+        if (o) apply(t, o, p);
+        if (t.onUpdate) {
+            const float v = t.kind == TweenKind::Value ? lerp(t.fromValue, t.toValue, ease(t.curve, p))
+                                                       : ease(t.curve, p);
+            auto fn = t.onUpdate;
+            fn(v);
+        }
+        Tween& after = tweens_[i];
+        if (done && !after.killed) {
+            after.finished = true;
+            if (auto complete = std::move(after.onComplete)) complete();
+        }
+    }
+    updating_ = false;
+    compact();
+}
+
+void TweenEngine::compact() {
+    std::erase_if(tweens_, [](const Tween& t) { return t.killed || t.finished; });
+}
+
+bool TweenEngine::hasRunning() const {
+    const Nanos now = clock_.nowNs();
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
+        return !t.killed && !t.finished && (t.begun || now >= t.created + t.delay);
+    });
+}
+
+Nanos TweenEngine::nextEvent() const {
+    Nanos best = INT64_MAX;
+    for (const auto& t : tweens_) {
+        if (t.killed || t.finished) continue;
+        if (!t.begun) best = std::min(best, t.created + t.delay);
+        else if (t.loops > 0) best = std::min(best, t.created + t.delay + t.duration * t.loops);
+    }
+    return best;
+}
+
+}  // namespace cc

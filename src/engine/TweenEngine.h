@@ -1,0 +1,91 @@
+#pragma once
+// Runs every tween of a game once per frame, in the tween phase. A tween begins in the first tween
+// phase after it was made once its delay has passed (reading its start value then), and it
+// completes in the frame in which its end time falls, running onComplete exactly once. Tweens
+// made during the tween phase begin in the next frame.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Tween.h"
+
+namespace cc {
+
+class World;
+class Clock;
+class GameObject;
+class TweenEngine;
+
+// Configures a tween just made (valid until the next tween phase). Every setter returns *this.
+class TweenRef {
+public:
+    TweenRef(TweenEngine& engine, std::uint64_t serial) : engine_(&engine), serial_(serial) {}
+    TweenRef& delay(double seconds);
+    TweenRef& ease(Ease curve);
+    TweenRef& loops(int count, LoopType type = LoopType::Restart);
+    TweenRef& id(std::string name);
+    TweenRef& local(bool on = true);
+    TweenRef& recursive(bool on);
+    TweenRef& from(Vec3 start);
+    TweenRef& from(float start);
+    TweenRef& vibrato(int count);
+    TweenRef& onStart(std::function<void()> fn);
+    TweenRef& onComplete(std::function<void()> fn);
+    TweenRef& onUpdate(std::function<void(float)> fn);
+    std::uint64_t serial() const { return serial_; }
+
+private:
+    Tween* tween() const;
+    TweenEngine* engine_;
+    std::uint64_t serial_;
+};
+
+class TweenEngine {
+public:
+    TweenEngine(const Clock& clock, World& world) : clock_(clock), world_(world) {}
+
+    TweenRef moveTo(GameObject& target, Vec3 to, double duration);
+    TweenRef movePath(GameObject& target, std::vector<Vec3> points, double duration);
+    TweenRef rotateTo(GameObject& target, float degrees, double duration);
+    TweenRef scaleTo(GameObject& target, Vec3 to, double duration);
+    TweenRef punchScale(GameObject& target, Vec3 punch, double duration);
+    TweenRef shakePosition(GameObject& target, Vec3 strength, double duration);
+    TweenRef shakeRotation(GameObject& target, float degrees, double duration);
+    TweenRef fadeTo(GameObject& target, float alpha, double duration);
+    TweenRef fillTo(GameObject& target, float amount, double duration);
+    TweenRef value(GameObject* target, float from, float to, double duration);
+    TweenRef add(Tween tween);
+
+    // Stops tweens without completing them (onComplete does not run).
+    void kill(ObjectId target);
+    void kill(ObjectId target, std::string_view id);
+    void killAll(std::string_view id);
+    // Jumps the target's tweens to their end, running onComplete.
+    void complete(ObjectId target);
+
+    bool isTweening(ObjectId target) const;
+    bool isTweening(ObjectId target, std::string_view id) const;
+    std::size_t count() const;
+
+    // The tween phase of a frame.
+    void update();
+    // True when a running tween changes something every frame.
+    bool hasRunning() const;
+    // The earliest time at which a tween begins or ends; INT64_MAX when none is pending.
+    Nanos nextEvent() const;
+
+private:
+    friend class TweenRef;
+    Tween* find(std::uint64_t serial);
+    void begin(Tween& t, GameObject* target);
+    void apply(Tween& t, GameObject* target, float progress);
+    void compact();
+
+    const Clock& clock_;
+    World& world_;
+    std::vector<Tween> tweens_;
+    std::uint64_t nextSerial_ = 1;
+    bool updating_ = false;
+};
+
+}  // namespace cc

@@ -1,0 +1,209 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace cc {
+
+World::~World() {
+    // Free everything without running onDestroy: the engine is going away.
+    for (auto& o : objects_) o.components_.clear();
+}
+
+GameObject& World::create(std::string name, GameObject* parent) {
+    GameObject* object;
+    if (!free_.empty()) {
+        const std::uint32_t index = free_.back();
+        free_.pop_back();
+        object = &objects_[index];
+        object->name_ = std::move(name);
+        object->alive_ = true;
+    } else {
+        const auto index = static_cast<std::uint32_t>(objects_.size());
+        object = &objects_.emplace_back(*this, ObjectId{index, 1}, std::move(name));
+    }
+    ++live_;
+    if (parent && parent->alive_) {
+        object->parent_ = parent->id_;
+        object->space_ = parent->space_;
+        parent->children_.push_back(object->id_);
+    } else {
+        roots_.push_back(object->id_);
+    }
+    return *object;
+}
+
+bool World::alive(ObjectId id) const {
+    return id.index < objects_.size() && objects_[id.index].id_.generation == id.generation &&
+           objects_[id.index].alive_;
+}
+
+GameObject* World::get(ObjectId id) const {
+    return alive(id) ? const_cast<GameObject*>(&objects_[id.index]) : nullptr;
+}
+
+std::vector<ObjectId>& World::siblingsOf(GameObject& object) {
+    if (GameObject* p = object.parent()) return p->children_;
+    return roots_;
+}
+
+void World::detachFromParent(GameObject& object) {
+    auto& list = siblingsOf(object);
+    auto it = std::find(list.begin(), list.end(), object.id_);
+    if (it != list.end()) list.erase(it);
+    object.parent_ = {};
+}
+
+void World::markDestroyed(GameObject& object) {
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        if (GameObject* c = get(object.children_[i])) markDestroyed(*c);
+    object.alive_ = false;
+    --live_;
+    destroyed_.push_back(object.id_);
+}
+
+void World::destroy(GameObject& object) {
+    if (!object.alive_) return;
+    detachFromParent(object);
+    markDestroyed(object);
+}
+
+void World::destroy(ObjectId id) {
+    if (GameObject* o = get(id)) destroy(*o);
+}
+
+void World::sweep() {
+    // onDestroy may destroy more objects; keep going until nothing is left to free.
+    while (!destroyed_.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(destroyed_);
+        for (ObjectId id : batch) {
+            GameObject& o = objects_[id.index];
+            for (std::size_t i = 0; i < o.components_.size(); ++i) o.components_[i]->onDestroy();
+        }
+        for (ObjectId id : batch) {
+            GameObject& o = objects_[id.index];
+            o.clearForReuse();
+            ++o.id_.generation;
+            free_.push_back(id.index);
+        }
+        stepsDirty_ = true;
+    }
+    if (stepsDirty_) {
+        auto dead = [this](const StepEntry& e) { return !alive(e.object); };
+        std::erase_if(updaters_, dead);
+        std::erase_if(lateUpdaters_, dead);
+        std::erase_if(fixedUpdaters_, dead);
+        std::erase_if(pendingStart_, dead);
+        stepsDirty_ = false;
+    }
+}
+
+GameObject* World::findFrom(const GameObject& start, std::string_view rest) const {
+    const GameObject* at = &start;
+    while (!rest.empty()) {
+        const auto slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        if (part.empty()) continue;
+        const GameObject* next = nullptr;
+        for (ObjectId c : at->children_)
+            if (const GameObject* o = get(c); o && o->name_ == part) {
+                next = o;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return const_cast<GameObject*>(at);
+}
+
+GameObject* World::find(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (ObjectId r : roots_)
+        if (const GameObject* o = get(r); o && o->name_ == first)
+            if (GameObject* hit = findFrom(*o, rest)) return hit;
+    // Not under a root of that name: any object of that name whose subpath matches.
+    std::vector<const GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        if (const GameObject* o = get(*it)) stack.push_back(o);
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->name_ == first && o->parent_.valid())
+            if (GameObject* hit = findFrom(*o, rest)) return hit;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if (const GameObject* c = get(*it)) stack.push_back(c);
+    }
+    return nullptr;
+}
+
+GameObject* World::findAnywhere(std::string_view name) const {
+    for (ObjectId r : roots_)
+        if (GameObject* o = get(r))
+            if (GameObject* hit = o->findInChildren(name)) return hit;
+    return nullptr;
+}
+
+void World::setPersistent(GameObject& root, bool persistent) { root.persistent_ = persistent; }
+
+void World::destroyScene() {
+    const std::vector<ObjectId> roots = roots_;
+    for (ObjectId r : roots)
+        if (GameObject* o = get(r); o && !o->persistent_) destroy(*o);
+}
+
+void World::registerComponent(GameObject& object, Component& component) {
+    const StepEntry e{object.id_, &component};
+    pendingStart_.push_back(e);
+    if (component.steps_ & kUpdate) updaters_.push_back(e);
+    if (component.steps_ & kLateUpdate) lateUpdaters_.push_back(e);
+    if (component.steps_ & kFixedUpdate) fixedUpdaters_.push_back(e);
+}
+
+void World::startPending() {
+    if (pendingStart_.empty()) return;
+    // Components added while starting wait for the next frame.
+    std::vector<StepEntry> pending;
+    pending.swap(pendingStart_);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const StepEntry e = pending[i];
+        GameObject* o = get(e.object);
+        if (!o) continue;
+        if (!o->activeInHierarchy() || !e.component->enabled_) {
+            pendingStart_.push_back(e);  // starts once it is active
+            continue;
+        }
+        if (!e.component->started_) {
+            e.component->started_ = true;
+            e.component->start();
+        }
+    }
+}
+
+void World::runSteps(std::vector<StepEntry>& list, void (Component::*step)()) {
+    const std::size_t n = list.size();  // components added during the pass step next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        const StepEntry e = list[i];
+        GameObject* o = get(e.object);
+        if (!o || !e.component->enabled_ || !e.component->started_ || !o->activeInHierarchy())
+            continue;
+        (e.component->*step)();
+    }
+}
+
+void World::update() { runSteps(updaters_, &Component::update); }
+void World::lateUpdate() { runSteps(lateUpdaters_, &Component::lateUpdate); }
+void World::fixedUpdate() { runSteps(fixedUpdaters_, &Component::fixedUpdate); }
+
+bool World::hasPerFrameComponents() const {
+    for (const auto& e : updaters_)
+        if (const GameObject* o = get(e.object); o && e.component->enabled_ && o->activeInHierarchy())
+            return true;
+    return false;
+}
+
+}  // namespace cc

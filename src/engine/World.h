@@ -1,0 +1,86 @@
+#pragma once
+// The objects of one game: storage with stable addresses and reusable slots (so pieces and effects
+// made and destroyed all through a level cost no allocation once warm), the scene roots, lookup
+// by path, the components' per-frame steps, and destruction, which takes effect at once for
+// lookups and references and frees the object at the end of the frame.
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ObjectId.h"
+
+namespace cc {
+
+class Engine;
+
+class World {
+public:
+    explicit World(Engine& engine) : engine_(engine) {}
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Engine& engine() const { return engine_; }
+
+    // A new active object under `parent` (nullptr: a new root of the current scene).
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // Destroys the object and everything below it. Lookups and references stop finding them at
+    // once; their components get onDestroy and the memory is reused at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(ObjectId id);
+
+    bool alive(ObjectId id) const;
+    GameObject* get(ObjectId id) const;
+
+    // An object by path of names. The first name is looked for among the roots, then anywhere;
+    // the rest are children in turn. Inactive objects are found too: callers check activity.
+    GameObject* find(std::string_view path) const;
+    // The first object with this name in any tree, depth first.
+    GameObject* findAnywhere(std::string_view name) const;
+    const std::vector<ObjectId>& roots() const { return roots_; }
+
+    // Roots marked persistent survive scene changes.
+    void setPersistent(GameObject& root, bool persistent = true);
+    // Destroys every root that is not persistent (a scene change).
+    void destroyScene();
+
+    // Component steps, run by the Engine in its frame order.
+    void startPending();
+    void update();
+    void lateUpdate();
+    void fixedUpdate();
+    // Frees objects destroyed so far (the end of a frame).
+    void sweep();
+
+    std::size_t objectCount() const { return live_; }
+    // True when some enabled component on an active object takes a per-frame step.
+    bool hasPerFrameComponents() const;
+
+private:
+    friend class GameObject;
+    struct StepEntry {
+        ObjectId object;
+        Component* component;
+    };
+
+    void registerComponent(GameObject& object, Component& component);
+    void detachFromParent(GameObject& object);
+    void markDestroyed(GameObject& object);
+    void runSteps(std::vector<StepEntry>& list, void (Component::*step)());
+    GameObject* findFrom(const GameObject& start, std::string_view rest) const;
+    std::vector<ObjectId>& siblingsOf(GameObject& object);
+
+    Engine& engine_;
+    std::deque<GameObject> objects_;  // deque: addresses stay put as it grows
+    std::vector<std::uint32_t> free_;
+    std::vector<ObjectId> roots_;
+    std::vector<ObjectId> destroyed_;
+    std::vector<StepEntry> pendingStart_, updaters_, lateUpdaters_, fixedUpdaters_;
+    std::size_t live_ = 0;
+    bool stepsDirty_ = false;
+};
+
+}  // namespace cc

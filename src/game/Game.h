@@ -1,0 +1,25 @@
+#pragma once
+// The Game context: the engine of one game plus the long-lived controllers of the game's own
+// logic (configuration, level loader, progress record, sound controller, cloud, ads,
+// analytics...). What the game's rules call a shared `Instance` is a member here, reached
+// through a reference, so several games can run side by side (tests in parallel, one game per
+// bot thread). The controllers are added by the layers that define them.
+
+#include "engine/Engine.h"
+
+namespace cc {
+
+class Game : public Engine {
+public:
+    explicit Game(Platform platform, EngineOptions options = {});
+    ~Game() override;
+};
+
+// A component of the game's own logic, with the Game at hand.
+class GameComponent : public Component {
+public:
+    using Component::Component;
+    Game& game() const { return static_cast<Game&>(engine()); }
+};
+
+}  // namespace cc

@@ -1,0 +1,24 @@
+#pragma once
+// Files in the app's private data folder, by plain file name ("cookie.dat").
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cc {
+
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+    virtual bool exists(std::string_view name) const = 0;
+    virtual std::optional<std::string> read(std::string_view name) const = 0;
+    // Replaces the file atomically: afterwards it holds either the old or the new bytes, never a
+    // mix, even if the process dies half-way. False (and the old file kept) when it failed.
+    virtual bool write(std::string_view name, std::string_view bytes) = 0;
+    virtual bool remove(std::string_view name) = 0;
+    virtual bool rename(std::string_view from, std::string_view to) = 0;
+    virtual std::vector<std::string> list() const = 0;
+};
+
+}  // namespace cc

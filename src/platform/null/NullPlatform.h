@@ -1,0 +1,47 @@
+#pragma once
+// The headless platform: memory settings and files, a manual calendar, silent audio, scripted
+// dialogs, a device without network, a captured log. `parts` receives typed pointers to each
+// service so a test can look inside and steer them.
+
+#include "platform/Platform.h"
+#include "platform/null/CapturedLog.h"
+#include "platform/null/ManualCalendar.h"
+#include "platform/null/MemoryFileStore.h"
+#include "platform/null/MemorySettingsStore.h"
+#include "platform/null/NullDevice.h"
+#include "platform/null/ScriptedDialogs.h"
+#include "platform/null/SilentAudio.h"
+
+namespace cc {
+
+struct NullPlatformParts {
+    CapturedLog* log = nullptr;
+    MemorySettingsStore* settings = nullptr;
+    MemoryFileStore* files = nullptr;
+    ManualCalendar* calendar = nullptr;
+    SilentAudio* audio = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
+    NullDevice* device = nullptr;
+};
+
+inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLog = false) {
+    Platform p;
+    auto log = std::make_unique<CapturedLog>(echoLog);
+    auto settings = std::make_unique<MemorySettingsStore>();
+    auto files = std::make_unique<MemoryFileStore>();
+    auto calendar = std::make_unique<ManualCalendar>();
+    auto audio = std::make_unique<SilentAudio>();
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    auto device = std::make_unique<NullDevice>();
+    if (parts) *parts = {log.get(), settings.get(), files.get(), calendar.get(), audio.get(), dialogs.get(), device.get()};
+    p.log = std::move(log);
+    p.settings = std::move(settings);
+    p.files = std::move(files);
+    p.calendar = std::move(calendar);
+    p.audio = std::move(audio);
+    p.dialogs = std::move(dialogs);
+    p.device = std::move(device);
+    return p;
+}
+
+}  // namespace cc

@@ -1,0 +1,233 @@
+// Tasks: when each kind of wait resumes, stopping by name, owner death, nesting, frame order.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestGame.h"
+
+namespace cc {
+namespace {
+
+using test::kFrame;
+using test::TestGame;
+
+Task waitThenMark(double seconds, std::uint64_t& frameSeen, const Clock& clock) {
+    co_await Seconds(seconds);
+    frameSeen = clock.frameCount();
+}
+
+TEST(TaskTest, SecondsWakesInTheFirstFrameAtOrAfterTheMoment) {
+    // At 60 Hz, 0.1 s is 6 frames; 0.05 s is 3; 0 still waits for the next frame.
+    struct Case {
+        double seconds;
+        std::uint64_t framesLater;
+    } cases[] = {{0.1, 6}, {0.05, 3}, {0.0, 1}, {1.0, 60}, {0.02, 2}};
+    for (const auto& c : cases) {
+        TestGame tg;
+        tg.runFrames(5);
+        std::uint64_t seen = 0;
+        const std::uint64_t startFrame = tg->clock.frameCount();
+        tg->tasks.start("wait", waitThenMark(c.seconds, seen, tg->clock));
+        tg.runFrames(100);
+        EXPECT_EQ(seen, startFrame + c.framesLater) << "wait of " << c.seconds << " s";
+    }
+}
+
+Task pollCounter(const int& counter, std::vector<std::uint64_t>& looks, const Clock& clock, bool& done) {
+    co_await WhileTrue([&] {
+        looks.push_back(clock.frameCount());
+        return counter > 0;
+    }, 0.1);
+    done = true;
+}
+
+TEST(TaskTest, PolledWaitLooksAtOnceThenEveryTenthOfASecond) {
+    TestGame tg;
+    int counter = 1;
+    bool done = false;
+    std::vector<std::uint64_t> looks;
+    tg.runFrames(1);
+    tg->tasks.start("poll", pollCounter(counter, looks, tg->clock, done));
+    ASSERT_EQ(looks, (std::vector<std::uint64_t>{1}));  // looked immediately, still busy
+    tg.runFrames(13);                                   // frames 2..14
+    EXPECT_EQ(looks, (std::vector<std::uint64_t>{1, 7, 13}));
+    counter = 0;
+    tg.runFrames(6);  // frame 19 looks and goes on
+    EXPECT_TRUE(done);
+    EXPECT_EQ(looks.back(), 19u);
+
+    // Already idle: no wait at all.
+    std::vector<std::uint64_t> quick;
+    bool quickDone = false;
+    tg->tasks.start("poll", pollCounter(counter, quick, tg->clock, quickDone));
+    EXPECT_TRUE(quickDone);
+}
+
+Task untilAndWhile(const bool& flag, std::vector<std::string>& log) {
+    co_await Until([&] { return flag; });
+    log.push_back("until");
+    co_await While([&] { return flag; });
+    log.push_back("while");
+}
+
+TEST(TaskTest, UntilAndWhileAreCheckedOncePerFrame) {
+    TestGame tg;
+    bool flag = false;
+    std::vector<std::string> log;
+    tg->tasks.start("t", untilAndWhile(flag, log));
+    tg.runFrames(3);
+    EXPECT_TRUE(log.empty());
+    flag = true;
+    tg.runFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"until"}));
+    tg.runFrames(2);
+    EXPECT_EQ(log.size(), 1u);
+    flag = false;
+    tg.runFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"until", "while"}));
+}
+
+Task countForever(int& n) {
+    for (;;) {
+        ++n;
+        co_await NextFrame();
+    }
+}
+
+TEST(TaskTest, StoppingByNameEndsEveryInstanceOfThatOwnerAndName) {
+    TestGame tg;
+    GameObject& owner = tg->world.create("Owner");
+    GameObject& other = tg->world.create("Other");
+    int a = 0, b = 0, c = 0;
+    tg->tasks.start(owner.id(), "spin", countForever(a));
+    tg->tasks.start(owner.id(), "spin", countForever(b));
+    tg->tasks.start(other.id(), "spin", countForever(c));
+    tg.runFrames(2);
+    EXPECT_EQ(a, 3);
+    tg->tasks.stop(owner.id(), "spin");
+    EXPECT_FALSE(tg->tasks.running(owner.id(), "spin"));
+    tg.runFrames(2);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 5);  // same name, other owner: untouched
+    tg->tasks.stopAll("spin");
+    tg.runFrames(1);
+    EXPECT_EQ(c, 5);
+    EXPECT_EQ(tg->tasks.count(), 0u);
+}
+
+struct Probe : Component {
+    int* touched;
+    explicit Probe(int* t) : touched(t) {}
+    Task body() {
+        co_await Seconds(0.5);
+        ++*touched;  // must never run once the owner is gone
+    }
+};
+
+TEST(TaskTest, OwnerDeathEndsTasksAndTweensWithoutTouchingTheOwner) {
+    TestGame tg;
+    int touched = 0;
+    GameObject& o = tg->world.create("Piece");
+    Probe& p = o.add<Probe>(&touched);
+    tg->tasks.start(o.id(), "body", p.body());
+    bool completed = false;
+    tg->tweens.moveTo(o, {5, 0, 0}, 0.5).onComplete([&] { completed = true; });
+    tg.runFrames(3);
+    tg->world.destroy(o);
+    tg.runSeconds(1);
+    EXPECT_EQ(touched, 0);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(tg->tasks.count(), 0u);
+    EXPECT_EQ(tg->tweens.count(), 0u);
+}
+
+Task child(std::vector<std::string>& log) {
+    log.push_back("child start");
+    co_await Seconds(0.1);
+    log.push_back("child end");
+}
+
+Task parent(std::vector<std::string>& log) {
+    log.push_back("parent start");
+    co_await child(log);
+    log.push_back("parent after child");
+    co_await child(log);
+    log.push_back("parent end");
+}
+
+TEST(TaskTest, AwaitingATaskRunsItToItsEnd) {
+    TestGame tg;
+    std::vector<std::string> log;
+    tg->tasks.start("p", parent(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
+    tg.runFrames(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end",
+                                             "parent after child", "child start"}));
+    tg.runFrames(6);
+    EXPECT_EQ(log.back(), "parent end");
+    // Stopping the parent also ends a child it is waiting on.
+    log.clear();
+    tg->tasks.start("p", parent(log));
+    tg->tasks.stopAll("p");
+    tg.runFrames(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
+}
+
+// Records the phase order of one frame.
+struct Recorder : Component {
+    std::vector<std::string>* log;
+    explicit Recorder(std::vector<std::string>* l) : Component(kUpdate | kLateUpdate | kFixedUpdate), log(l) {}
+    void update() override { log->push_back("update"); }
+    void lateUpdate() override { log->push_back("late"); }
+    void fixedUpdate() override { log->push_back("fixed"); }
+};
+
+Task phases(std::vector<std::string>& log) {
+    for (int i = 0; i < 2; ++i) {
+        co_await NextFrame();
+        log.push_back("task");
+        co_await EndOfFrame();
+        log.push_back("end of frame");
+    }
+}
+
+Task fixedSteps(std::vector<std::string>& log) {
+    co_await NextFixedStep();
+    log.push_back("fixed task");
+}
+
+TEST(TaskTest, FrameOrderIsFixedStepsUpdateTasksTweensLateDrawEndOfFrame) {
+    TestGame tg;
+    std::vector<std::string> log;
+    GameObject& o = tg->world.create("Recorder");
+    o.add<Recorder>(&log);
+    tg->drawHook = [&] { log.push_back("draw"); };
+    tg->tasks.start("phases", phases(log));
+    tg->tasks.start("fixed", fixedSteps(log));
+    tg->tweens.value(nullptr, 0, 1, 1).onStart([&] { log.push_back("tween"); });
+    tg->frame(0.02);  // one fixed step is due
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed", "fixed task", "update", "task", "tween", "late",
+                                             "draw", "end of frame"}));
+    log.clear();
+    tg->frame(0.01);  // no fixed step due
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "task", "late", "draw", "end of frame"}));
+}
+
+TEST(TaskTest, ATaskStartedByAnotherRunsAtOnceUpToItsFirstWait) {
+    TestGame tg;
+    std::vector<std::string> log;
+    auto outer = [](TaskScheduler& s, std::vector<std::string>& l) -> Task {
+        l.push_back("outer");
+        s.start("inner", child(l));
+        l.push_back("outer again");
+        co_return;
+    };
+    tg->tasks.start("outer", outer(tg->tasks, log));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "child start", "outer again"}));
+}
+
+}  // namespace
+}  // namespace cc

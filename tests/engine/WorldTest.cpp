@@ -1,0 +1,149 @@
+// Objects: lookup by path and by child name, destruction, slot reuse, activity, transforms.
+
+#include <gtest/gtest.h>
+
+#include "support/TestGame.h"
+
+namespace cc {
+namespace {
+
+using test::TestGame;
+
+TEST(WorldTest, FindsByPathFromARootAndByChildName) {
+    TestGame tg;
+    GameObject& canvas = tg->world.create("Canvas");
+    GameObject& popups = tg->world.create("PopUps", &canvas);
+    GameObject& win = tg->world.create("WinPopup(Clone)", &popups);
+    GameObject& icon = tg->world.create("Icon", &win);
+    tg->world.create("Canvas");  // a second root of the same name without that path
+
+    EXPECT_EQ(tg->world.find("Canvas/PopUps/WinPopup(Clone)"), &win);
+    EXPECT_EQ(tg->world.find("/Canvas/PopUps/WinPopup(Clone)/Icon"), &icon);
+    EXPECT_EQ(tg->world.find("PopUps/WinPopup(Clone)"), &win);  // from anywhere
+    EXPECT_EQ(tg->world.find("Canvas/PopUps/LosePopup(Clone)"), nullptr);
+    EXPECT_EQ(win.find("Icon"), &icon);
+    EXPECT_EQ(canvas.findInChildren("Icon"), &icon);
+    EXPECT_EQ(tg->world.findAnywhere("Icon"), &icon);
+    EXPECT_EQ(icon.path(), "Canvas/PopUps/WinPopup(Clone)/Icon");
+
+    win.setActive(false);  // inactive objects are still found; callers check activity
+    EXPECT_EQ(tg->world.find("Canvas/PopUps/WinPopup(Clone)/Icon"), &icon);
+    EXPECT_FALSE(icon.activeInHierarchy());
+    EXPECT_TRUE(icon.activeSelf());
+}
+
+TEST(WorldTest, DestroyedObjectsVanishAtOnceAndTheirSlotsAreReusedSafely) {
+    TestGame tg;
+    GameObject& board = tg->world.create("Board");
+    GameObject& piece = tg->world.create("Piece", &board);
+    const ObjectRef ref(&piece);
+    const ObjectId oldId = piece.id();
+    tg->world.destroy(board);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(tg->world.find("Board/Piece"), nullptr);
+    EXPECT_EQ(tg->world.objectCount(), 0u);
+    tg->world.sweep();
+    GameObject& reused = tg->world.create("Other");
+    EXPECT_FALSE(tg->world.alive(oldId));  // an old id never finds the slot's new object
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(ObjectRef(&reused));
+}
+
+struct Lifecycle : Component {
+    std::vector<std::string>* log;
+    explicit Lifecycle(std::vector<std::string>* l) : Component(kUpdate), log(l) {}
+    void start() override { log->push_back("start"); }
+    void update() override { log->push_back("update"); }
+    void onEnable() override { log->push_back("enable"); }
+    void onDisable() override { log->push_back("disable"); }
+    void onDestroy() override { log->push_back("destroy"); }
+};
+
+TEST(WorldTest, ComponentStepsFollowActivityAndDestruction) {
+    TestGame tg;
+    std::vector<std::string> log;
+    GameObject& parent = tg->world.create("Parent");
+    GameObject& child = tg->world.create("Child", &parent);
+    child.add<Lifecycle>(&log);
+    tg.runFrames(1);
+    parent.setActive(false);
+    tg.runFrames(1);  // no update while inactive
+    parent.setActive(true);
+    tg.runFrames(1);
+    tg->world.destroy(parent);
+    tg.runFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"enable", "start", "update", "disable", "enable",
+                                             "update", "destroy"}));
+}
+
+TEST(WorldTest, TransformsComposeThroughTheTree) {
+    TestGame tg;
+    GameObject& board = tg->world.create("Board");
+    board.localPosition = {0, -1.5f, 0};
+    board.localScale = {2, 2, 1};
+    GameObject& cell = tg->world.create("Cell", &board);
+    cell.localPosition = {0.48f, 0.48f, 0};
+    EXPECT_NEAR(cell.position().x, 0.96f, 1e-6);
+    EXPECT_NEAR(cell.position().y, -0.54f, 1e-6);
+    cell.setPosition({0, 0, 0});
+    EXPECT_NEAR(cell.localPosition.y, 0.75f, 1e-6);
+    board.localRotation = 90;
+    EXPECT_NEAR(cell.position().x, -1.5f, 1e-5);
+    EXPECT_NEAR(cell.position().y, -1.5f, 1e-5);
+    // Reparenting keeps the world position when asked.
+    GameObject& other = tg->world.create("Other");
+    other.localPosition = {3, 3, 0};
+    const Vec3 before = cell.position();
+    cell.setParent(&other, true);
+    EXPECT_NEAR(cell.position().x, before.x, 1e-5);
+    EXPECT_NEAR(cell.position().y, before.y, 1e-5);
+    EXPECT_EQ(board.childCount(), 0u);
+}
+
+TEST(WorldTest, ButtonsRunTheirActionOnTheNearestHandler) {
+    struct Handler : Component {
+        std::string got;
+        bool onAction(std::string_view action, GameObject&) override {
+            got = std::string(action);
+            return true;
+        }
+    };
+    TestGame tg;
+    GameObject& canvas = tg->world.create("Canvas");
+    canvas.setSpace(Space::Canvas);
+    GameObject& popup = tg->world.create("Popup", &canvas);
+    Handler& h = popup.add<Handler>();
+    GameObject& close = tg->world.create("Close", &popup);
+    close.localPosition = {100, 100, 0};
+    close.addButton().action = "Close";
+    close.button->size = {80, 80};
+    tg->input.pointerDown({110, 90});
+    tg->input.pointerUp({110, 90});
+    tg.runFrames(2);
+    EXPECT_EQ(h.got, "Close");
+    // Released elsewhere: no click.
+    h.got.clear();
+    tg->input.pointerDown({110, 90});
+    tg->input.pointerUp({300, 300});
+    tg.runFrames(2);
+    EXPECT_TRUE(h.got.empty());
+}
+
+TEST(WorldTest, HitTestFindsCanvasTargetsBeforeTheWorld) {
+    TestGame tg;
+    GameObject& piece = tg->world.create("Piece");
+    piece.addCollider().size = {0.96f, 0.96f};
+    piece.localPosition = {1, 0, 0};  // 120 canvas px right of centre at the default zoom
+    EXPECT_EQ(tg->hitTest({120, 0}), &piece);
+    EXPECT_EQ(tg->hitTest({180, 0}), nullptr);
+    GameObject& canvas = tg->world.create("Canvas");
+    canvas.setSpace(Space::Canvas);
+    GameObject& dim = tg->world.create("PopupBackground", &canvas);
+    Sprite& s = dim.addSprite();
+    s.size = {1080, 1920};
+    s.raycastTarget = true;
+    EXPECT_EQ(tg->hitTest({120, 0}), &dim);
+}
+
+}  // namespace
+}  // namespace cc
