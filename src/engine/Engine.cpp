@@ -41,7 +41,12 @@ Engine::Engine(Platform platform, EngineOptions options)
       world(*this),
       tasks(clock, world),
       tweens(clock, world),
-      resources(storeOrDefault(std::move(options.resources)), checkedLog(platform_)) {}
+      resources(storeOrDefault(std::move(options.resources)), checkedLog(platform_)) {
+    // Effects in templates remove themselves: "components": [{"type": "DestroyAfter", "seconds": 1.5}].
+    componentTypes.add("DestroyAfter", [this](GameObject& o, const Properties& p) {
+        destroyAfter(o, p.number("seconds", 1.0));
+    });
+}
 
 Engine::~Engine() {
     tasks.clear();
