@@ -5,14 +5,24 @@
 // through a reference, so several games can run side by side (tests in parallel, one game per
 // bot thread). The controllers are added by the layers that define them.
 
+#include <memory>
+
 #include "engine/Engine.h"
 
 namespace cc {
+
+class Configure;
 
 class Game : public Engine {
 public:
     explicit Game(Platform platform, EngineOptions options = {});
     ~Game() override;
+
+    // The shared settings record (designer values, shared run-time state, catalogue).
+    Configure& configure() { return *configure_; }
+
+private:
+    std::unique_ptr<Configure> configure_;
 };
 
 // A component of the game's own logic, with the Game at hand.

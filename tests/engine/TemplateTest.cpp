@@ -125,6 +125,7 @@ TEST(TemplateTest, ResourcePathsMapToTheirFolders) {
     EXPECT_FALSE(s.resolve(ResourceKind::Image, "Prefabs/Cookies/green"));
     EXPECT_FALSE(s.resolve(ResourceKind::Text, "../secret"));  // never outside the package
     TestGame tg(1, std::make_shared<ResourceStore>(test::fixturesDir() / "resources"));
+    tg.parts.log->clear();
     EXPECT_FALSE(tg->resources.image("Prefabs/Cookies/green"));
     EXPECT_EQ(tg.parts.log->lines(), (std::vector<std::string>{"Missing image Prefabs/Cookies/green"}));
 }
