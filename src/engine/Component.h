@@ -46,6 +46,9 @@ public:
     virtual void onDisable() {}
     // When the object is freed (the end of the frame in which it was destroyed).
     virtual void onDestroy() {}
+    // False while this component's per-frame steps would do nothing (an idle board): then the
+    // engine may skip ahead in virtual time. Components that always work per frame keep true.
+    virtual bool needsFrame() const { return true; }
     // A button on this object or below it ran `action`; return true when handled.
     virtual bool onAction(std::string_view action, GameObject& source) {
         (void)action;

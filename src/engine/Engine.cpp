@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cassert>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -71,6 +73,28 @@ void Engine::frameNs(Nanos dt) {
     tasks.runEndOfFrame();
     scenes.applyPending(*this);
     world.sweep();
+}
+
+bool Engine::canSkip() const {
+    return !drawHook && !input.hasQueuedEvents() && !input.held() && !scenes.changing() &&
+           !tasks.hasPerFrameWaiters() && !world.hasPerFrameComponents();
+}
+
+std::uint64_t Engine::advanceNs(Nanos dt) {
+    if (dt > 0 && canSkip()) {
+        const Nanos next = std::min(tasks.nextTimedWake(), tweens.nextEvent());
+        if (next != INT64_MAX && next > clock.nowNs()) {
+            // The event falls in frame k from now: the first with now + k * dt >= next.
+            const auto k = static_cast<std::uint64_t>((next - clock.nowNs() + dt - 1) / dt);
+            if (k > 2) {
+                clock.skipFrames(k - 2, dt);
+                frameNs(dt);  // frame k - 1: tweens reach the values logic reads in frame k
+                return k - 1;
+            }
+        }
+    }
+    frameNs(dt);
+    return 1;
 }
 
 GameObject* Engine::instantiate(std::string_view templatePath, GameObject* parent, bool clone) {

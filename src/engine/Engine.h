@@ -80,6 +80,17 @@ public:
     // Runs one frame `dt` seconds after the previous one, in the order documented above.
     void frame(double dt) { frameNs(toNanos(dt)); }
     void frameNs(Nanos dt);
+    // Virtual time at full speed: runs the next frame of `dt`, or, when nothing can happen for a
+    // while, skips the quiet frames and runs the one before the next event, so that the outcome is
+    // exactly that of stepping every frame (see the rules at canSkip). Returns frames advanced.
+    std::uint64_t advance(double dt) { return advanceNs(toNanos(dt)); }
+    std::uint64_t advanceNs(Nanos dt);
+    // True when no frame until the next timed event can change anything: no queued input, no
+    // drawing, no scene change, no per-frame task waits or predicates, no component that needs
+    // the frame. Tweens do not prevent it: their values depend only on time, and the frame before
+    // an event is always run so logic reads the same positions as when stepping.
+    bool canSkip() const;
+
     // Called in step 8 of each frame (the window's renderer).
     std::function<void()> drawHook;
 

@@ -200,10 +200,17 @@ void World::lateUpdate() { runSteps(lateUpdaters_, &Component::lateUpdate); }
 void World::fixedUpdate() { runSteps(fixedUpdaters_, &Component::fixedUpdate); }
 
 bool World::hasPerFrameComponents() const {
-    for (const auto& e : updaters_)
+    for (const auto& e : pendingStart_)
         if (const GameObject* o = get(e.object); o && e.component->enabled_ && o->activeInHierarchy())
             return true;
-    return false;
+    auto busy = [this](const std::vector<StepEntry>& list) {
+        for (const auto& e : list)
+            if (const GameObject* o = get(e.object);
+                o && e.component->enabled_ && o->activeInHierarchy() && e.component->needsFrame())
+                return true;
+        return false;
+    };
+    return busy(updaters_) || busy(lateUpdaters_) || busy(fixedUpdaters_);
 }
 
 }  // namespace cc

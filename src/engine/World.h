@@ -56,7 +56,8 @@ public:
     void sweep();
 
     std::size_t objectCount() const { return live_; }
-    // True when some enabled component on an active object takes a per-frame step.
+    // True when some enabled component on an active object takes a per-frame or late step and
+    // says it needs this frame, or a component is waiting for its start.
     bool hasPerFrameComponents() const;
 
 private:
