@@ -171,3 +171,17 @@ def regular_points(cx, cy, r, n, rot=-90):
 def about(cx, cy, s, dx=0, dy=0):
     """A transform that scales by s about (cx, cy), then shifts."""
     return f"translate({f(cx + dx)},{f(cy + dy)}) scale({f(s)}) translate({f(-cx)},{f(-cy)})"
+
+
+def embed(host, other, x, y, w, h, prefix, op=None, rotate=0):
+    """Draws another picture inside `host` in the box (x, y, w, h): previews and composites."""
+    vx, vy, vw, vh = other.view
+    for d in other.defs:
+        host.defs.append(d.replace('id="g', f'id="{prefix}g').replace("url(#g", f"url(#{prefix}g"))
+    sx, sy = w / vw, h / vh
+    rot = f" rotate({f(rotate)} {f(vx + vw / 2)} {f(vy + vh / 2)})" if rotate else ""
+    o = f' opacity="{f(op)}"' if op is not None else ""
+    host.add(f'<g transform="translate({f(x)},{f(y)}) scale({f(sx)},{f(sy)}) translate({f(-vx)},{f(-vy)}){rot}"{o}>')
+    for b in other.body:
+        host.add(b.replace("url(#g", f"url(#{prefix}g"))
+    host.add("</g>")
