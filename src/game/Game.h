@@ -11,7 +11,10 @@
 
 namespace cc {
 
+class AudioManager;
 class Configure;
+class SceneFlow;
+class ScreenReports;
 
 class Game : public Engine {
 public:
@@ -21,8 +24,20 @@ public:
     // The shared settings record (designer values, shared run-time state, catalogue).
     Configure& configure() { return *configure_; }
 
+    // The sound controller (effects, voices, repeat guards).
+    AudioManager& audioManager() { return *audioManager_; }
+    // Scene changes and the popup machinery's shared state.
+    SceneFlow& sceneFlow() { return *sceneFlow_; }
+    // The analytics holder's screen reports; nullptr until the analytics work installs it,
+    // and then nothing is reported.
+    ScreenReports* analytics() { return analytics_.get(); }
+    void setAnalytics(std::unique_ptr<ScreenReports> analytics);
+
 private:
     std::unique_ptr<Configure> configure_;
+    std::unique_ptr<AudioManager> audioManager_;
+    std::unique_ptr<SceneFlow> sceneFlow_;
+    std::unique_ptr<ScreenReports> analytics_;
 };
 
 // A component of the game's own logic, with the Game at hand.

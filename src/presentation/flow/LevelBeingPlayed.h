@@ -1,0 +1,11 @@
+#pragma once
+// The number of the level being played (the level loader's `level`), for screen names and the
+// rating counter; 0 when no level was chosen.
+
+namespace cc {
+
+class Game;
+
+int levelBeingPlayed(Game& game);
+
+}  // namespace cc
