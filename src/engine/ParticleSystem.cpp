@@ -49,8 +49,8 @@ void emit(ParticleEmitter& e, const Affine& toSpace) {
 void playParticles(ParticleEmitter& e) {
     e.playing = true;
     e.elapsed = 0;
-    e.emitDebt = 0;
-    e.particles.reserve(static_cast<std::size_t>(std::max(0, e.burst)));
+    e.emitDebt = -1;  // the burst goes out in the next step, where the emitter's place is known
+
 }
 
 void stopParticles(ParticleEmitter& e, bool clear) {
@@ -65,6 +65,9 @@ void stepParticles(ParticleEmitter& e, float dt, const Affine& toSpace, std::uin
     if (!e.playing && e.playOnStart && e.elapsed == 0 && e.particles.empty()) {
         e.seed ^= salt * 0x9E3779B9u;
         playParticles(e);
+    }
+    if (e.playing && e.emitDebt < 0) {
+        e.emitDebt = 0;
         for (int i = 0; i < e.burst; ++i) emit(e, toSpace);
     }
     dt = std::max(0.0f, dt);

@@ -1,0 +1,146 @@
+#include "platform/desktop/DesktopFileStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace cc {
+
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
+
+bool isTemp(std::string_view name) { return name.size() > 1 && name[0] == '.' && name.find(kTempMark) != name.npos; }
+
+std::string errnoText() { return std::strerror(errno); }
+
+bool writeAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DesktopFileStore::validName(std::string_view name) {
+    if (name.empty() || name.size() > 255 || name == "." || name == "..") return false;
+    if (isTemp(name)) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; });
+}
+
+DesktopFileStore::DesktopFileStore(std::filesystem::path folder, Log& log) : folder_(std::move(folder)), log_(log) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (ec) log_.write("Files: cannot make the data folder " + folder_.string() + " (" + ec.message() + ")");
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        const std::string n = entry.path().filename().string();
+        if (isTemp(n)) std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+bool DesktopFileStore::exists(std::string_view name) const {
+    std::error_code ec;
+    return validName(name) && std::filesystem::is_regular_file(pathOf(name), ec);
+}
+
+std::optional<std::string> DesktopFileStore::read(std::string_view name) const {
+    if (!validName(name)) return std::nullopt;
+    const int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) log_.write("Files: cannot read " + std::string(name) + " (" + errnoText() + ")");
+        return std::nullopt;
+    }
+    std::string out;
+    char buf[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            log_.write("Files: cannot read " + std::string(name) + " (" + errnoText() + ")");
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+bool DesktopFileStore::write(std::string_view name, std::string_view bytes) {
+    if (!validName(name)) {
+        log_.write("Files: refused to write \"" + std::string(name) + "\": not a plain file name");
+        return false;
+    }
+    const std::string tempName =
+        "." + std::string(name) + std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(++counter_);
+    const std::filesystem::path temp = folder_ / tempName;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    std::string failure;
+    if (fd < 0) {
+        failure = errnoText();
+    } else {
+        if (!writeAll(fd, bytes) || ::fsync(fd) != 0) failure = errnoText();
+        if (::close(fd) != 0 && failure.empty()) failure = errnoText();
+        if (failure.empty() && ::rename(temp.c_str(), pathOf(name).c_str()) != 0) failure = errnoText();
+    }
+    if (!failure.empty()) {
+        ::unlink(temp.c_str());
+        log_.write("Files: could not write " + std::string(name) + " (" + failure + "); the old file is kept");
+        return false;
+    }
+    if (!syncFolder()) log_.write("Files: wrote " + std::string(name) + " but could not sync the folder");
+    return true;
+}
+
+bool DesktopFileStore::remove(std::string_view name) {
+    if (!validName(name)) return false;
+    if (::unlink(pathOf(name).c_str()) != 0) return false;
+    syncFolder();
+    return true;
+}
+
+bool DesktopFileStore::rename(std::string_view from, std::string_view to) {
+    if (!validName(from) || !validName(to) || !exists(from)) return false;
+    if (::rename(pathOf(from).c_str(), pathOf(to).c_str()) != 0) {
+        log_.write("Files: could not rename " + std::string(from) + " to " + std::string(to) + " (" + errnoText() + ")");
+        return false;
+    }
+    syncFolder();
+    return true;
+}
+
+std::vector<std::string> DesktopFileStore::list() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        std::string n = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && !isTemp(n)) names.push_back(std::move(n));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool DesktopFileStore::syncFolder() const {
+    // The rename itself is only durable once the folder's entry list is on disk.
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace cc

@@ -1,0 +1,39 @@
+#pragma once
+// Files in the app's private data folder, by plain file name ("cookie.dat"). A write goes to a
+// temporary file in the same folder, is flushed to the disk, renamed over the old file and the
+// folder is synced, so after a crash the file holds the old bytes or the new ones, never a mix.
+// Names with a path separator or ".." are refused: the game only ever names files in its folder.
+
+#include <filesystem>
+
+#include "platform/FileStore.h"
+#include "platform/Log.h"
+
+namespace cc {
+
+class DesktopFileStore : public FileStore {
+public:
+    // Makes the folder when missing. Temporary files left by a crash in an earlier run are removed.
+    DesktopFileStore(std::filesystem::path folder, Log& log);
+
+    bool exists(std::string_view name) const override;
+    std::optional<std::string> read(std::string_view name) const override;
+    bool write(std::string_view name, std::string_view bytes) override;
+    bool remove(std::string_view name) override;
+    bool rename(std::string_view from, std::string_view to) override;
+    std::vector<std::string> list() const override;
+
+    const std::filesystem::path& folder() const { return folder_; }
+    // True for a plain file name this store accepts.
+    static bool validName(std::string_view name);
+
+private:
+    bool syncFolder() const;
+    std::filesystem::path pathOf(std::string_view name) const { return folder_ / std::string(name); }
+
+    std::filesystem::path folder_;
+    Log& log_;
+    unsigned counter_ = 0;
+};
+
+}  // namespace cc

@@ -1,0 +1,358 @@
+#include "platform/desktop/SqliteSettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+namespace cc {
+
+namespace {
+
+enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
+
+bool isDamage(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string stamp() {
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+}  // namespace
+
+struct SqliteSettingsStore::Db {
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* clear = nullptr;
+    int lastError = SQLITE_OK;
+    std::string lastMessage;
+
+    ~Db() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(erase);
+        sqlite3_finalize(clear);
+        if (handle) sqlite3_close_v2(handle);
+    }
+    void fail(int rc) {
+        lastError = rc;
+        lastMessage = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+    }
+    bool exec(const char* sql) {
+        const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) fail(rc);
+        return rc == SQLITE_OK;
+    }
+    bool prepare(const char* sql, sqlite3_stmt*& out) {
+        const int rc = sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr);
+        if (rc != SQLITE_OK) fail(rc);
+        return rc == SQLITE_OK;
+    }
+    // Runs a prepared statement that returns no rows, then resets it.
+    bool run(sqlite3_stmt* st) {
+        const int rc = sqlite3_step(st);
+        const bool ok = rc == SQLITE_DONE;
+        if (!ok) fail(sqlite3_extended_errcode(handle));
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return ok;
+    }
+};
+
+SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+    open();
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() = default;
+
+bool SqliteSettingsStore::persistent() const { return db_ != nullptr; }
+
+void SqliteSettingsStore::open() {
+    std::string why;
+    bool damaged = false;
+    if (tryOpen(why, damaged)) return;
+    if (damaged) {
+        moveAside(why);
+        if (!movedAside_.empty() && tryOpen(why, damaged)) return;
+    }
+    log_.write("Settings: cannot use " + file_.string() + " (" + why +
+               "); settings are kept in memory for this run");
+}
+
+bool SqliteSettingsStore::tryOpen(std::string& why, bool& damaged) {
+    damaged = false;
+    auto db = std::make_unique<Db>();
+    int rc = sqlite3_open_v2(file_.c_str(), &db->handle,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        why = db->handle ? sqlite3_errmsg(db->handle) : sqlite3_errstr(rc);
+        std::error_code ec;
+        // Something that is not a database file sits where the database belongs (a folder, say).
+        damaged = std::filesystem::exists(file_, ec) && !std::filesystem::is_regular_file(file_, ec);
+        return false;
+    }
+    sqlite3_extended_result_codes(db->handle, 1);
+    sqlite3_busy_timeout(db->handle, 2000);
+    auto failed = [&](bool maybeDamage = true) {
+        why = db->lastMessage;
+        damaged = maybeDamage && isDamage(db->lastError);
+        return false;
+    };
+    // Rollback journal with full sync: each commit is on disk when it returns.
+    if (!db->exec("PRAGMA journal_mode=DELETE") || !db->exec("PRAGMA synchronous=FULL")) return failed();
+
+    // Is this our database, whole?
+    sqlite3_stmt* st = nullptr;
+    if (!db->prepare("PRAGMA quick_check", st)) return failed();
+    rc = sqlite3_step(st);
+    std::string check = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
+    if (rc != SQLITE_ROW) db->fail(sqlite3_extended_errcode(db->handle));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) return failed();
+    if (check != "ok") {
+        why = "integrity check: " + check;
+        damaged = true;
+        return false;
+    }
+    int tables = 0;
+    bool ours = false;
+    if (!db->prepare("SELECT name FROM sqlite_master WHERE type = 'table'", st)) return failed();
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++tables;
+        if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "settings") ours = true;
+    }
+    sqlite3_finalize(st);
+    if (tables > 0 && !ours) {
+        why = "not a settings database";
+        damaged = true;
+        return false;
+    }
+    if (!ours && !db->exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                           "value) WITHOUT ROWID"))
+        return failed();
+
+    // Read every value; a table of another shape is not ours either.
+    if (!db->prepare("SELECT key, kind, value FROM settings", st)) {
+        why = db->lastMessage;
+        damaged = true;
+        return false;
+    }
+    std::map<std::string, Value, std::less<>> loaded;
+    int skipped = 0;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const int kind = sqlite3_column_int(st, 1);
+        const int type = sqlite3_column_type(st, 2);
+        std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+        if (kind == kInt && type == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(st, 2);
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                loaded.insert_or_assign(std::move(key), Value(static_cast<int>(v)));
+            else ++skipped;
+        } else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            loaded.insert_or_assign(std::move(key), Value(static_cast<float>(sqlite3_column_double(st, 2))));
+        } else if (kind == kText && type == SQLITE_TEXT) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            loaded.insert_or_assign(std::move(key),
+                                    Value(std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(st, 2)))));
+        } else {
+            ++skipped;
+        }
+    }
+    if (rc != SQLITE_DONE) db->fail(sqlite3_extended_errcode(db->handle));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return failed();
+    if (skipped > 0)
+        log_.write("Settings: " + std::to_string(skipped) + " unreadable value(s) in " + file_.string() + " ignored");
+
+    if (!db->prepare("INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3) "
+                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                     db->upsert) ||
+        !db->prepare("DELETE FROM settings WHERE key = ?1", db->erase) ||
+        !db->prepare("DELETE FROM settings", db->clear))
+        return failed();
+
+    db_ = std::move(db);
+    // Values of this run that never reached the disk win over what the file holds.
+    for (auto& [k, v] : loaded)
+        if (!unsaved_.count(k) && !unsavedClear_) values_.try_emplace(k, std::move(v));
+    return true;
+}
+
+void SqliteSettingsStore::moveAside(const std::string& why) {
+    db_.reset();
+    const std::filesystem::path dir = file_.parent_path();
+    const std::string base = file_.stem().string() + ".damaged-" + stamp();
+    std::filesystem::path target;
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        target = dir / (base + (n > 1 ? "-" + std::to_string(n) : "") + ".db");
+        if (!std::filesystem::exists(target, ec)) break;
+    }
+    std::filesystem::rename(file_, target, ec);
+    if (ec) {
+        log_.write("Settings: " + file_.string() + " is damaged (" + why + ") and could not be moved aside (" +
+                   ec.message() + ")");
+        movedAside_.clear();
+        return;
+    }
+    // A leftover journal belongs to the damaged file, not to the fresh one.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path side = file_;
+        side += suffix;
+        if (std::filesystem::exists(side, ec)) {
+            std::filesystem::path sideTarget = target;
+            sideTarget += suffix;
+            std::filesystem::rename(side, sideTarget, ec);
+        }
+    }
+    movedAside_ = target;
+    log_.write("Settings: " + file_.string() + " is damaged (" + why + "); moved aside to " + target.string() +
+               " and starting with fresh settings");
+}
+
+bool SqliteSettingsStore::writeRow(const std::string& key, const Value& value) {
+    sqlite3_stmt* st = db_->upsert;
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(st, 2, kInt);
+        sqlite3_bind_int(st, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(st, 2, kFloat);
+        if (std::isfinite(*f)) sqlite3_bind_double(st, 3, static_cast<double>(*f));
+        else sqlite3_bind_double(st, 3, 0.0);  // SQLite keeps no NaN; a broken number reads as 0
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_int(st, 2, kText);
+        sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+    return db_->run(st);
+}
+
+bool SqliteSettingsStore::eraseRows(const std::string* key) {
+    if (!key) return db_->run(db_->clear);
+    sqlite3_bind_text(db_->erase, 1, key->data(), static_cast<int>(key->size()), SQLITE_TRANSIENT);
+    return db_->run(db_->erase);
+}
+
+bool SqliteSettingsStore::recoverFromWriteError(const std::string& what) {
+    const std::string message = db_->lastMessage;
+    if (!isDamage(db_->lastError)) {
+        if (unsaved_.empty() && !unsavedClear_)  // one line per spell of trouble, not per write
+            log_.write("Settings: could not write " + what + " (" + message + "); will retry");
+        return false;
+    }
+    // Damaged under our feet: start a fresh file and write everything we hold into it.
+    moveAside(message);
+    std::string why;
+    bool damaged = false;
+    unsaved_.clear();
+    unsavedClear_ = false;
+    if (movedAside_.empty() || !tryOpen(why, damaged)) {
+        log_.write("Settings: no usable database; settings are kept in memory for this run");
+        db_.reset();
+        unsavedClear_ = true;
+        for (const auto& [k, v] : values_) unsaved_[k] = true;
+        return true;
+    }
+    for (const auto& [k, v] : values_)
+        if (!writeRow(k, v)) unsaved_[k] = true;
+    return true;
+}
+
+void SqliteSettingsStore::store(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value && !unsaved_.count(key)) return;  // already on disk
+    std::string k(key);
+    values_.insert_or_assign(k, value);
+    if (db_ && writeRow(k, value)) {
+        unsaved_.erase(k);
+        return;
+    }
+    if (db_ && recoverFromWriteError("\"" + k + "\"")) return;
+    unsaved_[k] = true;
+}
+
+bool SqliteSettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+int SqliteSettingsStore::getInt(std::string_view key, int fallback) const {
+    auto it = values_.find(key);
+    const int* v = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+    return v ? *v : fallback;
+}
+
+float SqliteSettingsStore::getFloat(std::string_view key, float fallback) const {
+    auto it = values_.find(key);
+    const float* v = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string SqliteSettingsStore::getString(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    const std::string* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(fallback);
+}
+
+void SqliteSettingsStore::setInt(std::string_view key, int value) { store(key, Value(value)); }
+void SqliteSettingsStore::setFloat(std::string_view key, float value) { store(key, Value(value)); }
+void SqliteSettingsStore::setString(std::string_view key, std::string_view value) {
+    store(key, Value(std::string(value)));
+}
+
+void SqliteSettingsStore::deleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end() && !unsaved_.count(key)) return;
+    std::string k(key);
+    if (it != values_.end()) values_.erase(it);
+    if (db_ && eraseRows(&k)) {
+        unsaved_.erase(k);
+        return;
+    }
+    if (db_ && recoverFromWriteError("the removal of \"" + k + "\"")) return;
+    unsaved_[k] = false;
+}
+
+void SqliteSettingsStore::deleteAll() {
+    values_.clear();
+    unsaved_.clear();
+    unsavedClear_ = false;
+    if (db_ && eraseRows(nullptr)) return;
+    if (db_ && recoverFromWriteError("the removal of every value")) return;
+    unsavedClear_ = true;
+}
+
+void SqliteSettingsStore::save() {
+    if (!db_) {
+        std::string why;
+        bool damaged = false;
+        if (!tryOpen(why, damaged)) return;  // still unusable: the values stay in memory
+        log_.write("Settings: " + file_.string() + " is usable again; writing the values kept in memory");
+    }
+    if (unsavedClear_) {
+        if (!eraseRows(nullptr)) return;
+        unsavedClear_ = false;
+        for (const auto& [k, v] : values_) unsaved_[k] = true;
+    }
+    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+        bool ok = false;
+        if (it->second) {
+            auto v = values_.find(it->first);
+            ok = v == values_.end() || writeRow(it->first, v->second);
+        } else {
+            ok = eraseRows(&it->first);
+        }
+        if (!ok) return;
+        it = unsaved_.erase(it);
+    }
+}
+
+}  // namespace cc

@@ -1,0 +1,228 @@
+// Stored settings in SQLite: values of each kind come back after the store is reopened, every
+// write is on disk before the call returns (a killed process loses nothing), and a damaged
+// database is moved aside with one log line while a fresh one carries on.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <variant>
+
+#include "platform/desktop/SqliteSettingsStore.h"
+#include "platform/null/CapturedLog.h"
+#include "platform/TempFolder.h"
+
+namespace cc {
+namespace {
+
+using test::TempFolder;
+
+struct Case {
+    const char* key;
+    std::variant<int, float, std::string> value;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> list = {
+        {"music_on", 1},
+        {"string_life", -7},
+        {"big", 2147483647},
+        {"small", -2147483647 - 1},
+        {"string_timer", 123.456f},
+        {"tiny", 1.0e-30f},
+        {"negative_float", -0.5f},
+        {"LastRewardTimeTicks", std::string("639331920000000000")},
+        {"FBUserID", std::string("")},
+        {"unicode", std::string("Café ✓ 🍪")},
+        {"with_nul", std::string("a\0b", 3)},
+        {"a'); DROP TABLE settings;--", std::string("'quoted' \"text\"")},
+    };
+    return list;
+}
+
+void setCase(SettingsStore& s, const Case& c) {
+    if (auto* i = std::get_if<int>(&c.value)) s.setInt(c.key, *i);
+    else if (auto* f = std::get_if<float>(&c.value)) s.setFloat(c.key, *f);
+    else s.setString(c.key, std::get<std::string>(c.value));
+}
+
+void expectCase(const SettingsStore& s, const Case& c) {
+    SCOPED_TRACE(c.key);
+    ASSERT_TRUE(s.hasKey(c.key));
+    if (auto* i = std::get_if<int>(&c.value)) {
+        EXPECT_EQ(s.getInt(c.key, 99), *i);
+        EXPECT_EQ(s.getString(c.key, "fallback"), "fallback");  // another kind gives the fallback
+    } else if (auto* f = std::get_if<float>(&c.value)) {
+        EXPECT_EQ(s.getFloat(c.key, 99), *f);  // exact: stored as the very same float
+        EXPECT_EQ(s.getInt(c.key, 99), 99);
+    } else {
+        EXPECT_EQ(s.getString(c.key, "fallback"), std::get<std::string>(c.value));
+        EXPECT_EQ(s.getFloat(c.key, 99), 99);
+    }
+}
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    CapturedLog log;
+    std::filesystem::path file() const { return dir / "settings.db"; }
+};
+
+TEST_F(SqliteSettingsStoreTest, EveryKindRoundTripsAcrossReopen) {
+    {
+        SqliteSettingsStore s(file(), log);
+        ASSERT_TRUE(s.persistent());
+        for (const Case& c : cases()) setCase(s, c);
+        for (const Case& c : cases()) expectCase(s, c);
+        EXPECT_FALSE(s.hasKey("missing"));
+        EXPECT_EQ(s.getInt("missing", 5), 5);
+    }
+    SqliteSettingsStore again(file(), log);
+    for (const Case& c : cases()) expectCase(again, c);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SqliteSettingsStoreTest, ANewKindReplacesTheOldOneAndDeletesAreKept) {
+    {
+        SqliteSettingsStore s(file(), log);
+        s.setInt("sound_on", 1);
+        s.setString("sound_on", "yes");
+        s.setInt("keep", 3);
+        s.setInt("gone", 4);
+        s.deleteKey("gone");
+        s.deleteKey("never there");
+    }
+    {
+        SqliteSettingsStore s(file(), log);
+        EXPECT_EQ(s.getInt("sound_on", -1), -1);
+        EXPECT_EQ(s.getString("sound_on"), "yes");
+        EXPECT_EQ(s.getInt("keep"), 3);
+        EXPECT_FALSE(s.hasKey("gone"));
+        s.deleteAll();
+        EXPECT_FALSE(s.hasKey("keep"));
+        s.setInt("after", 1);  // the store goes on working after a delete-all
+    }
+    SqliteSettingsStore s(file(), log);
+    EXPECT_FALSE(s.hasKey("keep"));
+    EXPECT_FALSE(s.hasKey("sound_on"));
+    EXPECT_EQ(s.getInt("after"), 1);
+}
+
+// The process dies by SIGKILL right after the calls return: no destructor, no save().
+TEST_F(SqliteSettingsStoreTest, AWriteIsOnDiskWhenTheCallReturns) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CapturedLog childLog;
+        auto* s = new SqliteSettingsStore(file(), childLog);  // never destroyed, on purpose
+        s->setInt("string_life", 4);
+        s->setFloat("string_timer", 17.25f);
+        s->setString("string_exit_date_time", "12/18/2026 12:00:00");
+        s->deleteKey("string_life");
+        s->setInt("string_life", 5);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    SqliteSettingsStore s(file(), log);
+    EXPECT_EQ(s.getInt("string_life"), 5);
+    EXPECT_EQ(s.getFloat("string_timer"), 17.25f);
+    EXPECT_EQ(s.getString("string_exit_date_time"), "12/18/2026 12:00:00");
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// What can be found where the database should be.
+enum class Damage { Garbage, BrokenPages, ForeignDatabase, Folder };
+
+class DamagedSettingsTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<Damage> {
+protected:
+    void damage() {
+        switch (GetParam()) {
+            case Damage::Garbage: test::writeFile(file(), "this is not a database, just a text file\n"); break;
+            case Damage::BrokenPages: {
+                {
+                    SqliteSettingsStore s(file(), log);
+                    for (int i = 0; i < 400; ++i) s.setString("key" + std::to_string(i), std::string(200, 'x'));
+                }
+                std::string bytes = test::readFile(file());
+                ASSERT_GT(bytes.size(), 16384u);
+                for (std::size_t i = 4096; i < 12288; ++i) bytes[i] = static_cast<char>(0xA5);
+                test::writeFile(file(), bytes);
+                break;
+            }
+            case Damage::ForeignDatabase: {
+                {
+                    SqliteSettingsStore s(file(), log);  // a database with a table of another shape
+                }
+                std::string bytes = test::readFile(file());
+                const auto at = bytes.find("CREATE TABLE settings (key TEXT");
+                ASSERT_NE(at, std::string::npos);
+                bytes.replace(at, 31, "CREATE TABLE settings (kex TEXT");  // same length: a valid file
+                test::writeFile(file(), bytes);
+                break;
+            }
+            case Damage::Folder: std::filesystem::create_directory(file()); break;
+        }
+        original = std::filesystem::is_regular_file(file()) ? test::readFile(file()) : "";
+        log.clear();
+    }
+    std::string original;
+};
+
+TEST_P(DamagedSettingsTest, IsMovedAsideAndAFreshStoreIsUsed) {
+    damage();
+    {
+        SqliteSettingsStore s(file(), log);
+        ASSERT_TRUE(s.persistent());
+        ASSERT_FALSE(s.movedAside().empty());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("moved aside"));
+        EXPECT_TRUE(std::filesystem::exists(s.movedAside()));
+        if (!original.empty()) {
+            EXPECT_EQ(test::readFile(s.movedAside()), original);  // kept, not overwritten
+        }
+        EXPECT_EQ(s.movedAside().filename().string().rfind("settings.damaged-", 0), 0u);
+        s.setInt("music_on", 0);
+    }
+    log.clear();
+    SqliteSettingsStore s(file(), log);
+    EXPECT_TRUE(s.movedAside().empty());
+    EXPECT_EQ(s.getInt("music_on", 1), 0);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSettingsTest,
+                         ::testing::Values(Damage::Garbage, Damage::BrokenPages, Damage::ForeignDatabase,
+                                           Damage::Folder));
+
+// The file is ruined while the game runs: the next write moves it aside and writes every value
+// the game holds into a fresh one, so nothing set this run is lost.
+TEST_F(SqliteSettingsStoreTest, DamageDuringARunLosesNoValue) {
+    {
+        SqliteSettingsStore s(file(), log);
+        s.setInt("music_on", 1);
+        s.setString("FBUserID", "1234");
+        test::writeFile(file(), std::string(8192, '\x5A'));
+        s.setInt("sound_on", 0);
+        EXPECT_TRUE(log.contains("moved aside"));
+        EXPECT_TRUE(s.persistent());
+    }
+    SqliteSettingsStore s(file(), log);
+    EXPECT_EQ(s.getInt("music_on"), 1);
+    EXPECT_EQ(s.getString("FBUserID"), "1234");
+    EXPECT_EQ(s.getInt("sound_on", 1), 0);
+}
+
+TEST_F(SqliteSettingsStoreTest, AnUnusableFolderKeepsValuesInMemory) {
+    SqliteSettingsStore s(dir / "no" / "such" / "folder" / "settings.db", log);
+    EXPECT_FALSE(s.persistent());
+    EXPECT_TRUE(log.contains("kept in memory"));
+    s.setInt("music_on", 0);
+    s.save();
+    EXPECT_EQ(s.getInt("music_on", 1), 0);
+}
+
+}  // namespace
+}  // namespace cc
