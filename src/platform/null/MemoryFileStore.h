@@ -23,6 +23,12 @@ public:
         ++writes_;
         return true;
     }
+    bool append(std::string_view name, std::string_view bytes) override {
+        if (failWrites) return false;
+        files_[std::string(name)].append(bytes);
+        ++writes_;
+        return true;
+    }
     bool remove(std::string_view name) override {
         auto it = files_.find(name);
         if (it == files_.end()) return false;

@@ -1,15 +1,21 @@
 #pragma once
 // The headless platform: memory settings and files, a manual calendar, silent audio, scripted
-// dialogs, a device without network, a captured log. `parts` receives typed pointers to each
-// service so a test can look inside and steer them.
+// dialogs, a device without network, a captured log; an ad network without ads, analytics,
+// usage analytics and attribution that record what they are sent, remote config on defaults.
+// `parts` receives typed pointers to each service so a test can look inside and steer them.
 
 #include "platform/Platform.h"
 #include "platform/null/CapturedLog.h"
 #include "platform/null/ManualCalendar.h"
 #include "platform/null/MemoryFileStore.h"
 #include "platform/null/MemorySettingsStore.h"
+#include "platform/null/NullAdNetwork.h"
 #include "platform/null/NullDevice.h"
+#include "platform/null/RecordingAnalytics.h"
+#include "platform/null/RecordingAttribution.h"
+#include "platform/null/RecordingUsageAnalytics.h"
 #include "platform/null/ScriptedDialogs.h"
+#include "platform/null/ScriptedRemoteConfig.h"
 #include "platform/null/SilentAudio.h"
 
 namespace cc {
@@ -22,6 +28,11 @@ struct NullPlatformParts {
     SilentAudio* audio = nullptr;
     ScriptedDialogs* dialogs = nullptr;
     NullDevice* device = nullptr;
+    NullAdNetwork* ads = nullptr;
+    RecordingAnalytics* analytics = nullptr;
+    RecordingUsageAnalytics* usageAnalytics = nullptr;
+    RecordingAttribution* attribution = nullptr;
+    ScriptedRemoteConfig* remoteConfig = nullptr;
 };
 
 inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLog = false) {
@@ -33,7 +44,15 @@ inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLo
     auto audio = std::make_unique<SilentAudio>();
     auto dialogs = std::make_unique<ScriptedDialogs>();
     auto device = std::make_unique<NullDevice>();
-    if (parts) *parts = {log.get(), settings.get(), files.get(), calendar.get(), audio.get(), dialogs.get(), device.get()};
+    auto ads = std::make_unique<NullAdNetwork>();
+    auto analytics = std::make_unique<RecordingAnalytics>();
+    auto usageAnalytics = std::make_unique<RecordingUsageAnalytics>();
+    auto attribution = std::make_unique<RecordingAttribution>();
+    auto remoteConfig = std::make_unique<ScriptedRemoteConfig>();
+    if (parts)
+        *parts = {log.get(),       settings.get(),       files.get(),       calendar.get(),
+                  audio.get(),     dialogs.get(),        device.get(),      ads.get(),
+                  analytics.get(), usageAnalytics.get(), attribution.get(), remoteConfig.get()};
     p.log = std::move(log);
     p.settings = std::move(settings);
     p.files = std::move(files);
@@ -41,6 +60,11 @@ inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLo
     p.audio = std::move(audio);
     p.dialogs = std::move(dialogs);
     p.device = std::move(device);
+    p.ads = std::move(ads);
+    p.analytics = std::move(analytics);
+    p.usageAnalytics = std::move(usageAnalytics);
+    p.attribution = std::move(attribution);
+    p.remoteConfig = std::move(remoteConfig);
     return p;
 }
 
