@@ -1,10 +1,13 @@
 #include "game/Game.h"
 
+#include "online/SocialController.h"
 #include "presentation/PresentationSetup.h"
 #include "presentation/ScreenReports.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/flow/SceneFlow.h"
 #include "progress/Configure.h"
+#include "progress/GameData.h"
+#include "progress/StoredSettingsStart.h"
 
 namespace cc {
 
@@ -18,6 +21,9 @@ Task configureFirstFrame(Game& game) {
 Game::Game(Platform platform, EngineOptions options)
     : Engine(std::move(platform), std::move(options)), configure_(std::make_unique<Configure>()) {
     configure_->loadDesignerValues(*this);
+    social_ = std::make_unique<SocialController>(*this);  // before GameData, whose savers forward to it
+    gameData_ = std::make_unique<GameData>(*this);        // loads (or first writes) the progress file
+    initialiseStoredSettings(settings());
     audioManager_ = std::make_unique<AudioManager>(*this);
     sceneFlow_ = std::make_unique<SceneFlow>();
     registerPresentation(*this);  // popup, audio and settings components; the three scenes

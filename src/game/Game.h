@@ -13,8 +13,10 @@ namespace cc {
 
 class AudioManager;
 class Configure;
+class GameData;
 class SceneFlow;
 class ScreenReports;
+class SocialController;
 
 class Game : public Engine {
 public:
@@ -23,6 +25,10 @@ public:
 
     // The shared settings record (designer values, shared run-time state, catalogue).
     Configure& configure() { return *configure_; }
+    // The player's progress record and the only writer of the progress file.
+    GameData& gameData() { return *gameData_; }
+    // The cloud and sign-in controller.
+    SocialController& social() { return *social_; }
 
     // The sound controller (effects, voices, repeat guards).
     AudioManager& audioManager() { return *audioManager_; }
@@ -35,6 +41,8 @@ public:
 
 private:
     std::unique_ptr<Configure> configure_;
+    std::unique_ptr<SocialController> social_;
+    std::unique_ptr<GameData> gameData_;
     std::unique_ptr<AudioManager> audioManager_;
     std::unique_ptr<SceneFlow> sceneFlow_;
     std::unique_ptr<ScreenReports> analytics_;
