@@ -13,7 +13,7 @@ def cookie_svg(c, s=1.0):
     p = PIECES[c]
     svg = Svg(128, 128, (0, 0, 100, 100))
     d = SILHOUETTES[c](s)
-    glossy(svg, d, p["light"], p["base"], p["dark"], p["rim"])
+    glossy(svg, d, p["light"], p["base"], p["dark"], p["rim"], cx=50, cy=50, box=100)
     return svg, d
 
 
@@ -42,7 +42,7 @@ def line_breaker(c, kind):
     p = PIECES[c]
     svg = Svg(128, 128, (0, 0, 100, 100))
     d = SILHOUETTES[c](0.86)
-    glossy(svg, d, p["light"], p["base"], p["dark"], p["rim"], sparkle=False)
+    glossy(svg, d, p["light"], p["base"], p["dark"], p["rim"], sparkle=False, cx=50, cy=50, box=100)
     if kind == "row":
         svg.path(d, fill=stripes(svg, 4, True, p["light"], 0.8), transform=about(50, 50, 0.93))
         arrow(svg, 98, 50, 0, "#ffffff", p["rim"])
