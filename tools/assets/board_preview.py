@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Composes a sample board (floors, frame, waffles, pieces, cages) into one SVG so the look can be
 judged as a whole, in colour and in greyscale:
-    python3 tools/assets/board_preview.py OUT.svg
-    tools/assets/preview.sh OUT.png 1 0 0 light OUT.svg@1080x1200"""
+    python3 tools/assets/board_preview.py OUT.svg [--screen]
+    tools/assets/preview.sh OUT.png 1 0 0 light OUT.svg@1080x1200     (--screen: @1080x1920)"""
 
 import json
 import os
@@ -45,18 +45,49 @@ def sprite_of(template):
     return node["sprite"]["image"], node["sprite"]["size"]
 
 
-def main(dest):
+def picture(svg, image, x, y, w, h, n):
+    """A canvas picture centred at (x, y) in canvas pixels from the top left."""
+    n[0] += 1
+    embed(svg, Loaded(os.path.join(ASSETS, image + ".svg")), x - w / 2, y - h / 2, w, h, f"c{n[0]}")
+
+
+def main(dest, screen=False):
     rows, cols = len(GRID), len(GRID[0])
     ppu = 120
-    svg = Svg(1080, 1200, (0, 0, 1080, 1200))
-    svg.rect(0, 0, 1080, 1200, fill=svg.lin([(0, "#ffc9dc"), (1, "#ffb26b")]))
     n = [0]
+    if screen:
+        # The whole play screen: board centre 1.5 units below the canvas centre.
+        svg = Svg(1080, 1920, (0, 0, 1080, 1920))
+        picture(svg, "Sprites/Play/Background/bg_0", 540, 960, 1080, 1920, n)
+        picture(svg, "Sprites/Play/Background/top_0", 540, 180, 1080, 360, n)
+        picture(svg, "Sprites/UI/Play/top_bar", 540, 150, 1080, 300, n)
+        picture(svg, "Sprites/UI/Play/moves_badge", 540, 140, 220, 220, n)
+        picture(svg, "Sprites/UI/Play/target_panel", 250, 360, 420, 142, n)
+        for k, img in enumerate(("Sprites/Pieces/Cookies/red", "Sprites/Pieces/Items/chocolate_3", "Sprites/Pieces/Items/collectible_7")):
+            picture(svg, img, 140 + k * 110, 355, 90, 90, n)
+        picture(svg, "Sprites/UI/Bars/gauge_half_frame", 860, 150, 300, 165, n)
+        picture(svg, "Sprites/UI/Bars/gauge_half_fill", 860, 150, 300, 165, n)
+        picture(svg, "Cakes/cake_1_2", 860, 170, 150, 150, n)
+        picture(svg, "Sprites/UI/Play/booster_bar", 540, 1800, 1080, 240, n)
+        for k, icon in enumerate(("booster_hammer", "booster_row", "booster_column", "booster_colour", "booster_oven")):
+            x = 140 + k * 200
+            picture(svg, "Sprites/UI/Play/booster_slot", x, 1810, 170, 170, n)
+            picture(svg, "Sprites/UI/Icons/" + icon, x, 1805, 120, 120, n)
+            picture(svg, "Sprites/UI/Badges/badge_red" if k < 3 else "Sprites/UI/Badges/badge_green", x + 55, 1745, 56, 56, n)
+            if k == 4:
+                picture(svg, "Sprites/UI/Play/booster_lock", x, 1810, 170, 170, n)
+        picture(svg, "Sprites/Characters/Coco/whole", 900, 390, 200, 240, n)
+        oy = 960 + 1.5 * ppu - 600
+    else:
+        svg = Svg(1080, 1200, (0, 0, 1080, 1200))
+        svg.rect(0, 0, 1080, 1200, fill=svg.lin([(0, "#ffc9dc"), (1, "#ffb26b")]))
+        oy = 0
 
     def put(template, wx, wy, rot=0):
         img, (w, h) = sprite_of(template)
         pic = Loaded(os.path.join(ASSETS, img + ".svg"))
         n[0] += 1
-        cx, cy = 540 + wx * ppu, 600 - wy * ppu
+        cx, cy = 540 + wx * ppu, 600 + oy - wy * ppu
         embed(svg, pic, cx - w * ppu / 2, cy - h * ppu / 2, w * ppu, h * ppu, f"p{n[0]}", rotate=rot)
 
     def sq(i, j):
@@ -104,4 +135,4 @@ def main(dest):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], "--screen" in sys.argv)

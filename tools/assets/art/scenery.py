@@ -306,7 +306,7 @@ def band(j):
     hill_layer(s, g, 1250, 70, 0.4, 2)
     decorate(s, g, rnd, 1250, False)
     hill_layer(s, g, 1480, 50, 1.3, 3)
-    s.rect(0, 0, W, H, fill="#ffffff", op=0.18)
+    s.rect(0, 0, W, H, fill="#ffffff", op=0.06)
     return s
 
 
