@@ -176,8 +176,8 @@ bool GameData::keepDamagedAside(bool atLoad) {
         const bool ok = damage_->bytes ? files.write(name, *damage_->bytes) : files.rename(Configure::game_data, name);
         if (ok) kept = name;
     }
-    const std::string what = "GameData: \"cookie.dat\" is damaged (" + damage_->reason +
-                             "); it was loaded as far as it is sound, the rest are starting values";
+    const std::string what =
+        "GameData: \"cookie.dat\" is damaged (" + damage_->reason + ") and was loaded only up to that point";
     if (kept.empty()) {
         if (atLoad) game_.log().write(what + "; it could not be kept aside, so it is not written over until it is");
         return false;

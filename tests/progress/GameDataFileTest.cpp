@@ -184,6 +184,35 @@ TEST(GameDataFileTest, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
     EXPECT_EQ(s.logLinesWith("is now kept as \"" + kDamagedName + "\""), 1);
 }
 
+// A progress file that is there but cannot be read (its permissions, a failing disk).
+class UnreadableProgressFile : public MemoryFileStore {
+public:
+    std::optional<std::string> read(std::string_view name) const override {
+        if (name == "cookie.dat" && unreadable) return std::nullopt;
+        return MemoryFileStore::read(name);
+    }
+    bool unreadable = true;
+};
+
+TEST(GameDataFileTest, AnUnreadableFileIsMovedAsideWholeBeforeANewOneIsWritten) {
+    NullPlatformParts parts;
+    Platform platform = makeNullPlatform(&parts);
+    auto files = std::make_unique<UnreadableProgressFile>();
+    UnreadableProgressFile& store = *files;
+    store.write("cookie.dat", "bytes nobody could read");
+    platform.files = std::move(files);
+    EngineOptions options;
+    options.resources = test::sourceResources();
+    Game game(std::move(platform), std::move(options));
+
+    store.unreadable = false;
+    EXPECT_EQ(store.read(kDamagedName), "bytes nobody could read");
+    EXPECT_FALSE(store.exists("cookie.dat"));
+    EXPECT_TRUE(parts.log->contains("is damaged (it could not be read)"));
+    game.gameData().SavePlayerCoin(42);
+    EXPECT_NE(progressfile::unwrap(*store.read("cookie.dat"))->find(R"({"player_coin":42,)"), std::string::npos);
+}
+
 TEST(GameDataFileTest, AFailedWriteKeepsTheLastGoodFileAndTheValuesInMemory) {
     StartedGame s = startGame();
     GameData& d = s.data();

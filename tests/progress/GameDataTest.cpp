@@ -165,12 +165,17 @@ TEST(GameDataTest, ResetZeroesEveryOpenedLevelAndWritesTheResetValues) {
     EXPECT_EQ(d.GetTotalScores(), 0);
 }
 
-TEST(GameDataTest, ResetOfAnAbsurdOpenedLevelStopsAtTheLastLevel) {
-    StartedGame s = startGame();
+TEST(GameDataTest, AnAbsurdOpenedLevelNeitherStallsTheTotalNorFloodsTheReset) {
+    // As a damaged or hand-edited file could say; the start-up total must not walk two billion levels.
+    StartedGame s = startGame(test::progressFile(
+        R"({"player_coin":5,"opened_level":2000000000,"single_breaker":0,"row_breaker":0,"column_breaker":0,)"
+        R"("rainbow_breaker":0,"oven_breaker":0,"begin_five_moves":0,"begin_rainbow":0,"begin_bomb_breaker":0,)"
+        R"("level_statistics":[{"level_number":1,"level_score":2147483647,"level_star":3},)"
+        R"({"level_number":2,"level_score":2147483647,"level_star":3}]})"));
     GameData& d = s.data();
-    d.SaveOpendedLevel(2'000'000'000);  // as a damaged or edited file could say
+    EXPECT_EQ(d.GetTotalScores(), 2147483647);  // the sum is held at the largest total, not wrapped
     d.ResetData();
-    EXPECT_EQ(d.levelRecords().size(), 500u);
+    EXPECT_EQ(d.levelRecords().size(), 500u);  // levels past the last one cannot have been played
     EXPECT_EQ(d.GetOpendedLevel(), 1);
 }
 
