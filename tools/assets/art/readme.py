@@ -100,7 +100,7 @@ def listing(folder, title):
     for g in sorted(groups):
         items = sorted(groups[g], key=lambda it: [int(p) if p.isdigit() else p for p in re.split(r"(\d+)", it[0])])
         sizes = [s for _, s in items]
-        common = max(set(sizes), key=sizes.count)
+        common = max(sorted(set(sizes)), key=sizes.count)
         text.append(f"- `{g}/` ({common} px unless noted): " +
                     ", ".join(n if sz == common else f"{n} ({sz})" for n, sz in items))
     return "\n".join(text) + "\n"
