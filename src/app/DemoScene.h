@@ -1,0 +1,17 @@
+#pragma once
+// A small scene that shows the front end at work until the game's own scenes exist: cookies in
+// the world (through the camera), a title with gradient and outline, sparkles, a radial fill, a
+// masked ticker and a button that answers a tap. Its looks live in assets/Demo/.
+
+namespace cc {
+class Game;
+}
+
+namespace cc::app {
+
+// Registers the scene "Demo".
+void registerDemoScene(Game& game);
+// Loads "Splash" when the game has it, else "Demo" (unless a scene is already on its way).
+void startFirstScene(Game& game);
+
+}  // namespace cc::app

@@ -1,0 +1,139 @@
+#include "platform/sdl/FontCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "platform/Log.h"
+
+namespace cc {
+
+FontFace::FontFace(SDL_Renderer* renderer, TTF_Font* font, int outline)
+    : renderer_(renderer), font_(font), outline_(outline), lineSkip_(TTF_FontLineSkip(font)) {
+    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+    if (outline_ > 0) TTF_SetFontOutline(font_, outline_);
+}
+
+FontFace::~FontFace() {
+    for (SDL_Texture* p : pages_) SDL_DestroyTexture(p);
+    TTF_CloseFont(font_);
+}
+
+char32_t FontFace::shown(char32_t c) const {
+    if (c == U'\t') return U' ';
+    if (TTF_GlyphIsProvided32(font_, c)) return c;
+    return TTF_GlyphIsProvided32(font_, U'\uFFFD') ? U'\uFFFD' : U'?';
+}
+
+float FontFace::advance(char32_t c) const {
+    auto it = advances_.find(c);
+    if (it != advances_.end()) return it->second;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    // The outline widens the bitmaps, not the spacing: measure as plain text.
+    const int outline = TTF_GetFontOutline(font_);
+    if (outline) TTF_SetFontOutline(font_, 0);
+    TTF_GlyphMetrics32(font_, shown(c), &minx, &maxx, &miny, &maxy, &adv);
+    if (outline) TTF_SetFontOutline(font_, outline);
+    return advances_[c] = static_cast<float>(adv);
+}
+
+float FontFace::kerning(char32_t a, char32_t b) const {
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, shown(a), shown(b)));
+}
+
+bool FontFace::place(int w, int h, int& x, int& y) {
+    if (w > kPage || h > kPage) return false;
+    if (pages_.empty() || shelfX_ + w > kPage) {
+        shelfX_ = 0;
+        shelfY_ += shelfH_ + 1;
+        shelfH_ = 0;
+    }
+    if (pages_.empty() || shelfY_ + h > kPage) {
+        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPage, kPage);
+        if (!page) return false;
+        std::vector<Uint32> clear(static_cast<std::size_t>(kPage) * kPage, 0x00FFFFFFu);
+        SDL_UpdateTexture(page, nullptr, clear.data(), kPage * 4);
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
+        pages_.push_back(page);
+        shelfX_ = shelfY_ = shelfH_ = 0;
+    }
+    x = shelfX_;
+    y = shelfY_;
+    shelfX_ += w + 1;  // a pixel apart, so filtering never bleeds a neighbour in
+    shelfH_ = std::max(shelfH_, h);
+    return true;
+}
+
+const FontFace::Glyph* FontFace::glyph(char32_t c) {
+    if (auto it = glyphs_.find(c); it != glyphs_.end()) return &it->second;
+    if (empty_.count(c)) return nullptr;
+    const char32_t g = shown(c);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    TTF_GlyphMetrics32(font_, g, &minx, &maxx, &miny, &maxy, &adv);
+    SDL_Surface* s = (maxx > minx || g != U' ') ? TTF_RenderGlyph32_Blended(font_, g, SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    Glyph out;
+    if (!argb || argb->w <= 0 || argb->h <= 0 || !place(argb->w, argb->h, out.x, out.y)) {
+        if (argb) SDL_FreeSurface(argb);
+        empty_[c] = true;
+        return nullptr;
+    }
+    out.page = pages_.back();
+    out.w = argb->w;
+    out.h = argb->h;
+    // A single glyph's bitmap starts at its left bearing when that is negative, and an outline
+    // grows it by the outline width on every side.
+    out.left = std::min(0, minx) - outline_;
+    out.top = -outline_;
+    const SDL_Rect r{out.x, out.y, out.w, out.h};
+    SDL_UpdateTexture(out.page, &r, argb->pixels, argb->pitch);
+    SDL_FreeSurface(argb);
+    return &(glyphs_[c] = out);
+}
+
+FontCache::FontCache(SDL_Renderer* renderer, Resources& resources, Log& log, std::size_t maxFaces)
+    : resources_(resources), log_(log), renderer_(renderer), maxFaces_(std::max<std::size_t>(maxFaces, 2)) {}
+
+FontCache::~FontCache() = default;
+
+int FontCache::steppedSize(float pixels) {
+    if (!(pixels > 0)) return 1;
+    if (pixels <= 24) return std::max(1, static_cast<int>(std::lround(pixels)));
+    // About 4% apart above 24 px: the difference does not show, the number of faces does.
+    const float step = std::round(std::log(pixels / 24.0f) / std::log(1.04f));
+    return std::min(512, static_cast<int>(std::lround(24.0f * std::pow(1.04f, step))));
+}
+
+FontFace* FontCache::face(std::string_view font, int pixelSize, int outline) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    outline = std::clamp(outline, 0, 64);
+    const std::string key = std::string(font) + "@" + std::to_string(pixelSize) + "/" + std::to_string(outline);
+    for (auto it = faces_.begin(); it != faces_.end(); ++it) {
+        if (it->key != key) continue;
+        if (it != faces_.begin()) faces_.splice(faces_.begin(), faces_, it);
+        return faces_.front().face.get();
+    }
+    const std::string fontKey(font);
+    if (missing_.count(fontKey)) return nullptr;
+    const auto file = resources_.font(font);
+    TTF_Font* f = file ? TTF_OpenFont(file->c_str(), pixelSize) : nullptr;
+    if (!f) {
+        if (file) log_.write("Cannot open font " + fontKey + " (" + TTF_GetError() + ")");
+        missing_[fontKey] = true;
+        return nullptr;
+    }
+    faces_.push_front({key, std::make_unique<FontFace>(renderer_, f, outline)});
+    while (faces_.size() > maxFaces_) {
+        retired_.push_back(std::move(faces_.back().face));
+        faces_.pop_back();
+    }
+    return faces_.front().face.get();
+}
+
+}  // namespace cc

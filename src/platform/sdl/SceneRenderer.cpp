@@ -1,0 +1,284 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteMesh.h"
+
+namespace cc {
+
+namespace {
+
+// Output pixels per local unit along the object's x and y axes.
+float densityX(const Affine& m) { return std::hypot(m.a, m.b); }
+float densityY(const Affine& m) { return std::hypot(m.c, m.d); }
+float density(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+Affine translation(float x, float y) {
+    Affine t;
+    t.tx = x;
+    t.ty = y;
+    return t;
+}
+
+Affine rotationScale(float degrees, float scale) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    Affine m;
+    m.a = std::cos(r) * scale;
+    m.b = std::sin(r) * scale;
+    m.c = -m.b;
+    m.d = m.a;
+    return m;
+}
+
+ClipRect boundsOf(const Affine& m, float halfW, float halfH) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f}) {
+            const Vec3 p = m.apply({sx * halfW, sy * halfH, 0});
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+    return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1)),
+            static_cast<int>(std::ceil(y1))};
+}
+
+bool isSelfOrBelow(const GameObject* o, const GameObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+Color times(Color c, float alpha) { return c.withAlpha(c.a * alpha); }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine)
+    : renderer_(renderer),
+      engine_(engine),
+      textures_(renderer, engine.resources, engine.log()),
+      fonts_(renderer, engine.resources, engine.log()) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::simulate() {
+    collectDrawOrder(engine_.world, order_);
+    const auto dt = static_cast<float>(engine_.clock.deltaTime());
+    for (const OrderedObject& o : order_)
+        if (o.object->particles) stepParticles(*o.object->particles, dt, o.transform, o.object->id().index + 1);
+}
+
+ClipRect SceneRenderer::clipFor(const GameObject& object) const {
+    ClipRect clip = canvasClip_;
+    if (masks_.empty()) return clip;
+    for (const GameObject* p = object.parent(); p; p = p->parent()) {
+        if (!p->mask) continue;
+        if (auto it = masks_.find(p->id()); it != masks_.end()) clip = clip.intersect(it->second);
+    }
+    return clip;
+}
+
+void SceneRenderer::draw(const Letterbox& lb) {
+    collectDrawOrder(engine_.world, order_);
+    list_.clear();
+    canvasClip_ = {static_cast<int>(std::lround(lb.left)), static_cast<int>(std::lround(lb.top)),
+                   static_cast<int>(std::lround(lb.left + lb.width)), static_cast<int>(std::lround(lb.top + lb.height))};
+    const Affine canvasToPixels = lb.canvasTransform();
+    const Affine worldToPixels = lb.worldTransform(engine_.camera);
+    auto spaceOf = [&](const OrderedObject& o) -> const Affine& { return o.space == 1 ? canvasToPixels : worldToPixels; };
+
+    // A held button squashes about its centre, with everything on it.
+    const GameObject* pressed = engine_.input.held() ? engine_.pressedButton() : nullptr;
+    Affine squash;
+    if (pressed) {
+        const auto it = std::find_if(order_.begin(), order_.end(), [&](const OrderedObject& o) { return o.object == pressed; });
+        if (it == order_.end()) {
+            pressed = nullptr;
+        } else {
+            Vec2 centre{0, 0};
+            if (pressed->sprite) {
+                const LocalRect r = spriteRect(*pressed->sprite);
+                centre = {(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f};
+            }
+            const Vec3 c = it->transform.apply({centre.x, centre.y, 0});
+            const float k = pressed->button ? pressed->button->pressedScale : 1.0f;
+            squash = translation(-c.x, -c.y).then(rotationScale(0, k)).then(translation(c.x, c.y));
+        }
+    }
+    auto placeOf = [&](const OrderedObject& o) {
+        const Affine local = pressed && isSelfOrBelow(o.object, pressed) ? o.transform.then(squash) : o.transform;
+        return local.then(spaceOf(o));
+    };
+
+    masks_.clear();
+    for (const OrderedObject& o : order_)
+        if (o.object->mask && o.object->mask->size.x > 0 && o.object->mask->size.y > 0)
+            masks_[o.object->id()] = boundsOf(placeOf(o), o.object->mask->size.x * 0.5f, o.object->mask->size.y * 0.5f);
+
+    for (const OrderedObject& o : order_) {
+        GameObject& obj = *o.object;
+        if (!obj.sprite && !obj.text && !obj.particles) continue;
+        const ClipRect clip = clipFor(obj);
+        if (clip.empty()) continue;
+        list_.setClip(clip);
+        const Affine m = placeOf(o);
+        if (obj.sprite) drawSprite(*obj.sprite, m);
+        if (obj.text) drawText(*obj.text, m);
+        if (obj.particles) drawParticles(obj, *obj.particles, m, spaceOf(o));
+    }
+    stats_ = {order_.size(), list_.triangleCount(), list_.batches().size()};
+    submit();
+}
+
+void SceneRenderer::drawSprite(const Sprite& s, const Affine& m) {
+    if (!s.visible || s.color.a <= 0.002f || s.size.x == 0 || s.size.y == 0) return;
+    SpriteImage image;
+    if (!s.image.empty()) {
+        const TextureCache::Image* tex = nullptr;
+        if (s.sliced && s.sliceBorder > 0) {
+            // Corners keep their size: rasterise at the picture's own proportions, at the density
+            // it is drawn with, and cut the border out of that.
+            const auto natural = textures_.naturalSize(s.image);
+            if (!natural) return;
+            const float k = std::max(std::min(densityX(m), densityY(m)), 0.01f);
+            tex = textures_.get(s.image, natural->x * k, natural->y * k);
+            image.sliceU = std::min(0.5f, s.sliceBorder / natural->x);
+            image.sliceV = std::min(0.5f, s.sliceBorder / natural->y);
+        } else {
+            tex = textures_.get(s.image, std::fabs(s.size.x) * densityX(m), std::fabs(s.size.y) * densityY(m));
+        }
+        if (!tex) return;
+        image.texture = tex->texture;
+    }
+    appendSprite(list_, s, m, image, s.color);
+}
+
+void SceneRenderer::appendGlyphs(FontFace& face, const TextBlock& block, const Affine& m, float u, Vec2 origin,
+                                 Vec2 offset, const Text& t, bool effectPass, float blockHeight) {
+    const float pageScale = 1.0f / static_cast<float>(face.pageSize());
+    const float line = face.lineHeight();
+    for (const PlacedGlyph& g : block.glyphs) {
+        const FontFace::Glyph* gl = face.glyph(g.codepoint);
+        if (!gl) continue;
+        LocalRect r;
+        r.x0 = origin.x + offset.x + (g.x + static_cast<float>(gl->left)) * u;
+        r.x1 = r.x0 + static_cast<float>(gl->w) * u;
+        r.y1 = origin.y + offset.y - (static_cast<float>(g.line) * line + static_cast<float>(gl->top)) * u;
+        r.y0 = r.y1 - static_cast<float>(gl->h) * u;
+        const UvRect uv{static_cast<float>(gl->x) * pageScale, static_cast<float>(gl->y) * pageScale,
+                        static_cast<float>(gl->x + gl->w) * pageScale, static_cast<float>(gl->y + gl->h) * pageScale};
+        Color top = t.color, bottom = t.color;
+        if (effectPass) {
+            top = bottom = times(t.effectColor, t.color.a);
+        } else if (t.gradient && blockHeight > 0) {
+            const float ft = std::clamp((origin.y - r.y1) / blockHeight, 0.0f, 1.0f);
+            const float fb = std::clamp((origin.y - r.y0) / blockHeight, 0.0f, 1.0f);
+            top = times(lerp(t.gradientTop, t.gradientBottom, ft), t.color.a);
+            bottom = times(lerp(t.gradientTop, t.gradientBottom, fb), t.color.a);
+        }
+        list_.setTexture(gl->page);
+        appendQuad(list_, m, r, uv, top, bottom);
+    }
+}
+
+void SceneRenderer::drawText(const Text& t, const Affine& m) {
+    if (!t.visible || t.text.empty() || t.color.a <= 0.002f || t.size <= 0) return;
+    const float k = density(m);  // output pixels per local unit
+    float pixels = t.size * k;
+    if (pixels < 2) return;
+    const std::u32string text = decodeUtf8(t.text);
+    FontFace* face = fonts_.face(t.font, FontCache::steppedSize(pixels));
+    if (!face) return;
+    if (t.box.y > 0) {
+        const float ratio = pixels / static_cast<float>(FontCache::steppedSize(pixels));
+        const float fit = fitScale(text, *face, t.box.x * k / ratio, t.box.y * k / ratio);
+        if (fit < 1) {
+            pixels *= fit;
+            face = fonts_.face(t.font, FontCache::steppedSize(pixels));
+            if (!face) return;
+        }
+    }
+    const int size = FontCache::steppedSize(pixels);
+    const float u = pixels / static_cast<float>(size) / k;  // local units per face pixel
+    const TextBlock block = layoutText(text, *face, t.box.x > 0 ? t.box.x / u : 0, t.align);
+    const float width = block.width * u, height = block.height * u;
+    Vec2 origin{-width * 0.5f, height * 0.5f};  // the block's top left corner
+    if (t.box.x <= 0 && t.align == TextAlign::Left) origin.x = 0;
+    if (t.box.x <= 0 && t.align == TextAlign::Right) origin.x = -width;
+
+    if (t.effect != TextEffect::None && t.effectColor.a > 0) {
+        if (t.effect == TextEffect::Shadow) {
+            appendGlyphs(*face, block, m, u, origin, {t.effectSize, -t.effectSize}, t, true, height);
+        } else {
+            const int outline = std::max(1, static_cast<int>(std::lround(t.effectSize / u)));
+            // (a face let go by this lookup stays open until the frame is drawn)
+            if (FontFace* outlined = fonts_.face(t.font, size, outline))
+                appendGlyphs(*outlined, block, m, u, origin, {0, 0}, t, true, height);
+        }
+    }
+    appendGlyphs(*face, block, m, u, origin, {0, 0}, t, false, height);
+}
+
+void SceneRenderer::drawParticles(GameObject& object, ParticleEmitter& e, const Affine& m, const Affine& space) {
+    (void)object;
+    if (e.particles.empty()) return;
+    const Affine& base = e.worldSpace ? space : m;
+    const float k = density(base);
+    float largest = 0;
+    for (const auto& p : e.particles) largest = std::max(largest, particleSize(e, p));
+    const TextureCache::Image* tex = e.image.empty() ? nullptr : textures_.get(e.image, largest * k, largest * k);
+    if (!tex) tex = &textures_.dot();
+    list_.setTexture(tex->texture);
+    for (const auto& p : e.particles) {
+        const float size = particleSize(e, p);
+        const Color c = particleColor(e, p);
+        if (size <= 0 || c.a <= 0.002f) continue;
+        const Affine place = rotationScale(p.spin, 1).then(translation(p.position.x, p.position.y)).then(base);
+        const float h = size * 0.5f;
+        appendQuad(list_, place, {-h, -h, h, h}, {}, c);
+    }
+}
+
+void SceneRenderer::submit() {
+    auto set = [&](Color c) {
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                               static_cast<Uint8>(c.b * 255), 255);
+    };
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    set(barColor);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect canvas{canvasClip_.x0, canvasClip_.y0, canvasClip_.x1 - canvasClip_.x0, canvasClip_.y1 - canvasClip_.y0};
+    set(canvasColor);
+    SDL_RenderFillRect(renderer_, &canvas);
+
+    const auto& v = list_.vertices();
+    if (!v.empty()) {
+        const float* xy = &v[0].x;
+        const auto* color = reinterpret_cast<const SDL_Color*>(&v[0].r);
+        const float* uv = &v[0].u;
+        constexpr int stride = sizeof(DrawVertex);
+        ClipRect current{-1, -1, -1, -1};
+        for (const DrawBatch& b : list_.batches()) {
+            if (!(b.clip == current)) {
+                const SDL_Rect r{b.clip.x0, b.clip.y0, b.clip.x1 - b.clip.x0, b.clip.y1 - b.clip.y0};
+                SDL_RenderSetClipRect(renderer_, &r);
+                current = b.clip;
+            }
+            auto* texture = static_cast<SDL_Texture*>(const_cast<void*>(b.texture));
+            SDL_RenderGeometryRaw(renderer_, texture, xy, stride, color, stride, uv, stride, static_cast<int>(v.size()),
+                                  list_.indices().data() + b.firstIndex, static_cast<int>(b.indexCount), sizeof(int));
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    textures_.endFrame();
+    fonts_.endFrame();
+}
+
+}  // namespace cc

@@ -1,0 +1,194 @@
+#include "platform/sdl/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Resources.h"
+#include "platform/Log.h"
+
+namespace cc {
+
+namespace {
+
+constexpr float kMaxSide = 4096;
+
+SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+SDL_Surface* rasteriseSvg(const std::string& bytes, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return s;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Resources& resources, Log& log, std::size_t budgetBytes)
+    : renderer_(renderer), resources_(resources), log_(log), budget_(budgetBytes) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [path, s] : sources_)
+        for (Raster& r : s.rasters) SDL_DestroyTexture(r.image.texture);
+    if (dot_.texture) SDL_DestroyTexture(dot_.texture);
+}
+
+TextureCache::Source* TextureCache::source(std::string_view path) {
+    auto [it, made] = sources_.try_emplace(std::string(path));
+    Source& s = it->second;
+    if (s.loaded) return s.missing ? nullptr : &s;
+    s.loaded = true;
+    const auto file = resources_.image(path);  // logs a missing picture once
+    if (!file) {
+        s.missing = true;
+        return nullptr;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    s.bytes = text.str();
+    s.svg = file->extension() == ".svg";
+    SDL_Surface* surface = nullptr;
+    if (s.svg) {
+        surface = rasteriseSvg(s.bytes, 0, 0);
+    } else {
+        SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
+        surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        s.bytes.clear();
+    }
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        log_.write("Cannot read image " + std::string(path) + " (" + IMG_GetError() + ")");
+        if (surface) SDL_FreeSurface(surface);
+        s.missing = true;
+        return nullptr;
+    }
+    s.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    if (!s.svg) {
+        // A PNG is drawn from its own pixels at every size.
+        Raster r;
+        r.image = {toTexture(renderer_, surface), surface->w, surface->h};
+        if (r.image.texture) {
+            bytes_ += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+            s.rasters.push_back(r);
+        }
+    }
+    SDL_FreeSurface(surface);
+    return &s;
+}
+
+std::optional<Vec2> TextureCache::naturalSize(std::string_view path) {
+    const Source* s = source(path);
+    if (!s) return std::nullopt;
+    return s->natural;
+}
+
+bool TextureCache::addRaster(Source& s, const std::string& path, int width, int height) {
+    SDL_Surface* surface = rasteriseSvg(s.bytes, width, height);
+    ++rasterisations_;
+    if (!surface) {
+        log_.write("Cannot draw image " + path + " at " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    Raster r;
+    r.image = {toTexture(renderer_, surface), surface->w, surface->h};
+    r.lastUsed = frame_;
+    SDL_FreeSurface(surface);
+    if (!r.image.texture) return false;
+    bytes_ += static_cast<std::size_t>(r.image.width) * static_cast<std::size_t>(r.image.height) * 4;
+    s.rasters.push_back(r);
+    return true;
+}
+
+const TextureCache::Image* TextureCache::get(std::string_view path, float width, float height) {
+    Source* s = source(path);
+    if (!s) return nullptr;
+    if (!s->svg) {
+        if (s->rasters.empty()) return nullptr;
+        s->rasters.front().lastUsed = frame_;
+        return &s->rasters.front().image;
+    }
+    // The smallest raster that covers the drawn size in both directions, keeping the picture's
+    // proportions (a stretched picture is drawn from a raster that covers it, never enlarged).
+    float scale = std::max({width / s->natural.x, height / s->natural.y, 1e-3f});
+    scale = std::min(scale, kMaxSide / std::max(s->natural.x, s->natural.y));  // huge: drawn enlarged
+    const float needW = s->natural.x * scale, needH = s->natural.y * scale;
+    Raster* best = nullptr;
+    for (Raster& r : s->rasters) {
+        const float w = static_cast<float>(r.image.width), h = static_cast<float>(r.image.height);
+        const bool covers = w >= needW * 0.99f - 1 && h >= needH * 0.99f - 1;
+        const bool notTooBig = w <= needW * 2 + 2;
+        if (covers && notTooBig && (!best || w < static_cast<float>(best->image.width))) best = &r;
+    }
+    if (!best) {
+        const float stepped = std::exp2(std::ceil(std::log2(scale) * 8) / 8);
+        const float longest = std::max(s->natural.x, s->natural.y) * stepped;
+        const float fit = longest > kMaxSide ? kMaxSide / longest : 1.0f;
+        const int w = std::clamp(static_cast<int>(std::ceil(s->natural.x * stepped * fit)), 1, static_cast<int>(kMaxSide));
+        // Asking for the width alone keeps the proportions exactly.
+        if (!addRaster(*s, std::string(path), w, 0) && s->rasters.empty()) return nullptr;
+        best = &s->rasters.back();
+    }
+    best->lastUsed = frame_;
+    return &best->image;
+}
+
+const TextureCache::Image& TextureCache::dot() {
+    if (dot_.texture) return dot_;
+    constexpr int n = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return dot_;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+            const auto alpha = static_cast<Uint32>(std::lround(a * a * (3 - 2 * a) * 255));
+            px[y * (s->pitch / 4) + x] = (alpha << 24) | 0x00FFFFFFu;
+        }
+    dot_ = {toTexture(renderer_, s), n, n};
+    SDL_FreeSurface(s);
+    return dot_;
+}
+
+void TextureCache::endFrame() {
+    if (bytes_ > budget_) {
+        std::vector<std::pair<std::uint64_t, std::pair<Source*, std::size_t>>> old;
+        for (auto& [path, s] : sources_)
+            for (std::size_t i = 0; i < s.rasters.size(); ++i)
+                if (s.rasters[i].lastUsed < frame_ && s.svg) old.push_back({s.rasters[i].lastUsed, {&s, i}});
+        std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::pair<Source*, std::size_t>> drop;
+        std::size_t freed = 0;
+        for (const auto& [used, where] : old) {
+            if (bytes_ - freed <= budget_ * 3 / 4) break;
+            const Image& img = where.first->rasters[where.second].image;
+            freed += static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4;
+            drop.push_back(where);
+        }
+        // Remove from the back of each list so the indices stay valid.
+        std::sort(drop.begin(), drop.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : a.second > b.second;
+        });
+        for (const auto& [src, i] : drop) {
+            SDL_DestroyTexture(src->rasters[i].image.texture);
+            src->rasters.erase(src->rasters.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        bytes_ -= freed;
+    }
+    ++frame_;
+}
+
+}  // namespace cc

@@ -1,0 +1,74 @@
+#pragma once
+// Pictures as textures, by resource path. An SVG is rasterised at the size it is drawn (rounded
+// up to steps about 9% apart, and a raster up to twice the needed size is reused, so a growing
+// popup is rasterised a handful of times rather than every frame); a PNG is loaded once at its
+// own size. Rasters not drawn for a while are dropped when the cache outgrows its budget.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace cc {
+
+class Resources;
+class Log;
+
+class TextureCache {
+public:
+    struct Image {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+
+    TextureCache(SDL_Renderer* renderer, Resources& resources, Log& log,
+                 std::size_t budgetBytes = 256u * 1024 * 1024);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The picture for drawing at about `width` x `height` output pixels; nullptr when missing.
+    const Image* get(std::string_view path, float width, float height);
+    // The picture's own size: an SVG's width and height, a PNG's pixels.
+    std::optional<Vec2> naturalSize(std::string_view path);
+    // A soft round dot for particles whose picture is missing.
+    const Image& dot();
+
+    // Frame bookkeeping: what was not drawn lately may go when over budget.
+    void endFrame();
+    std::size_t bytes() const { return bytes_; }
+    int rasterisations() const { return rasterisations_; }
+
+private:
+    struct Raster {
+        Image image;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Source {
+        bool loaded = false, missing = false, svg = false;
+        std::string bytes;  // the SVG text, kept for rasterising at new sizes
+        Vec2 natural{};
+        std::vector<Raster> rasters;
+    };
+    Source* source(std::string_view path);
+    bool addRaster(Source& s, const std::string& path, int width, int height);
+
+    SDL_Renderer* renderer_;
+    Resources& resources_;
+    Log& log_;
+    std::size_t budget_;
+    std::unordered_map<std::string, Source> sources_;
+    Image dot_;
+    std::uint64_t frame_ = 1;
+    std::size_t bytes_ = 0;
+    int rasterisations_ = 0;
+};
+
+}  // namespace cc
