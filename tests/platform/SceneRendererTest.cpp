@@ -1,0 +1,261 @@
+// The renderer on SDL's software renderer (dummy video): pictures land where the canvas and the
+// camera put them, tinted and partly filled as asked, masks clip, text and particles draw, the
+// letterbox keeps the bars empty, and drawing never touches the game's randomness.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "platform/TempFolder.h"
+#include "platform/null/NullPlatform.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlWindow.h"
+
+#ifndef CC_SOURCE_ROOT
+#define CC_SOURCE_ROOT "."
+#endif
+
+namespace cc {
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+class SceneRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto assets = dir.path() / "assets";
+        std::filesystem::create_directories(assets / "T");
+        std::filesystem::create_directories(assets / "Fonts");
+        std::filesystem::copy_file(std::filesystem::path(CC_SOURCE_ROOT) / "assets/Fonts/Quicksand-Bold.ttf",
+                                   assets / "Fonts/Quicksand-Bold.ttf");
+        svg(assets / "T/white.svg", "#ffffff");
+        svg(assets / "T/red.svg", "#ff0000");
+        sdl = std::make_unique<SdlSystem>(true, log);
+        ASSERT_TRUE(sdl->ok()) << sdl->error();
+        open(540, 960);
+    }
+
+    void open(int w, int h) {
+        renderer.reset();
+        engine.reset();
+        window.reset();
+        WindowOptions wo;
+        wo.headless = true;
+        wo.width = w;
+        wo.height = h;
+        window = std::make_unique<SdlWindow>(wo, log);
+        ASSERT_TRUE(window->ok());
+        EngineOptions eo;
+        eo.resources = std::make_shared<ResourceStore>(dir.path());
+        engine = std::make_unique<Engine>(makeNullPlatform(&parts), eo);
+        renderer = std::make_unique<SceneRenderer>(window->renderer(), *engine);
+        renderer->canvasColor = {0, 0, 0, 1};
+        renderer->barColor = {0, 0, 1, 1};
+    }
+
+    static void svg(const std::filesystem::path& p, const char* colour) {
+        std::ofstream(p) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
+                         << "<rect width=\"64\" height=\"64\" fill=\"" << colour << "\"/></svg>";
+    }
+
+    GameObject& canvasObject(const char* name) {
+        GameObject& o = engine->world.create(name);
+        o.setSpace(Space::Canvas);
+        return o;
+    }
+
+    void drawFrame() {
+        engine->frame(1.0 / 60);
+        renderer->simulate();
+        renderer->draw(window->letterbox());
+        const Vec2 size = window->outputSize();
+        w_ = static_cast<int>(size.x);
+        h_ = static_cast<int>(size.y);
+        pixels_.assign(static_cast<std::size_t>(w_ * h_ * 4), 0);
+        ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), w_ * 4), 0);
+    }
+    Pixel at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 4;
+        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+    }
+    // A canvas point in output pixels.
+    Pixel atCanvas(float x, float y) const {
+        const Vec2 p = window->letterbox().canvasToOutput({x, y});
+        return at(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    int litPixels(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Pixel p = at(x, y);
+                if (p.r + p.g + p.b > 60) ++n;
+            }
+        return n;
+    }
+
+    test::TempFolder dir;
+    CapturedLog log;
+    NullPlatformParts parts;
+    std::unique_ptr<SdlSystem> sdl;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<SceneRenderer> renderer;
+    std::vector<Uint8> pixels_;
+    int w_ = 0, h_ = 0;
+};
+
+void expectColour(Pixel p, int r, int g, int b, int tolerance = 4) {
+    EXPECT_NEAR(p.r, r, tolerance);
+    EXPECT_NEAR(p.g, g, tolerance);
+    EXPECT_NEAR(p.b, b, tolerance);
+}
+
+TEST_F(SceneRendererTest, CanvasAndWorldPicturesLandWhereTheyBelong) {
+    GameObject& panel = canvasObject("Panel");  // a solid picture: no image, just colour
+    panel.localPosition = {-300, 600, 0};
+    Sprite& s = panel.addSprite();
+    s.size = {200, 100};
+    s.color = {0, 1, 0, 1};
+
+    GameObject& piece = engine->world.create("Piece");  // 1 x 1 world units, 120 canvas px
+    piece.localPosition = {2, -1, 0};
+    piece.addSprite().image = "T/red";
+    drawFrame();
+
+    expectColour(atCanvas(-300, 600), 0, 255, 0);
+    expectColour(atCanvas(-300 + 90, 600 + 40), 0, 255, 0);
+    expectColour(atCanvas(-300 + 110, 600), 0, 0, 0);     // just beside it: background
+    expectColour(atCanvas(240, -120), 255, 0, 0);         // world (2, -1) is canvas (240, -120)
+    expectColour(atCanvas(240 + 70, -120), 0, 0, 0);
+
+    engine->camera.position = {2, -1};  // the camera looks at the piece: it moves to the middle
+    drawFrame();
+    expectColour(atCanvas(0, 0), 255, 0, 0);
+    expectColour(atCanvas(240, -120), 0, 0, 0);
+}
+
+TEST_F(SceneRendererTest, TintAlphaRotationAndFill) {
+    GameObject& a = canvasObject("Tinted");
+    a.localPosition = {-200, 0, 0};
+    Sprite& s = a.addSprite();
+    s.image = "T/white";
+    s.size = {200, 200};
+    s.color = {1, 0, 0, 0.5f};  // half-transparent red over black
+
+    GameObject& b = canvasObject("Turned");
+    b.localPosition = {200, 400, 0};
+    b.localRotation = 45;
+    Sprite& t = b.addSprite();
+    t.size = {200, 200};
+    t.color = {1, 1, 1, 1};
+
+    GameObject& c = canvasObject("Quarter");
+    c.localPosition = {200, -400, 0};
+    Sprite& q = c.addSprite();
+    q.image = "T/white";
+    q.size = {200, 200};
+    q.fill = FillMethod::Radial360;
+    q.fillAmount = 0.25f;  // from the top, clockwise: the top right quarter
+    drawFrame();
+
+    expectColour(atCanvas(-200, 0), 128, 0, 0, 6);
+    // A square turned 45 degrees reaches further along the axes than its half side...
+    expectColour(atCanvas(200, 400 + 130), 255, 255, 255);
+    // ...and leaves its old corners empty.
+    expectColour(atCanvas(200 + 90, 400 + 90), 0, 0, 0);
+    expectColour(atCanvas(200 + 50, -400 + 50), 255, 255, 255);
+    expectColour(atCanvas(200 - 50, -400 + 50), 0, 0, 0);
+    expectColour(atCanvas(200 + 50, -400 - 50), 0, 0, 0);
+}
+
+TEST_F(SceneRendererTest, AMaskClipsItsChildren) {
+    GameObject& window_ = canvasObject("Window");
+    window_.mask = std::make_unique<Mask>();
+    window_.mask->size = {200, 200};
+    GameObject& inside = engine->world.create("Wide", &window_);
+    Sprite& s = inside.addSprite();
+    s.size = {800, 100};
+    s.color = {1, 1, 0, 1};
+    GameObject& outside = canvasObject("Free");  // not under the mask: drawn whole
+    outside.localPosition = {0, 300, 0};
+    Sprite& f = outside.addSprite();
+    f.size = {800, 100};
+    f.color = {1, 1, 0, 1};
+    drawFrame();
+
+    expectColour(atCanvas(80, 0), 255, 255, 0);
+    expectColour(atCanvas(150, 0), 0, 0, 0);
+    expectColour(atCanvas(-150, 0), 0, 0, 0);
+    expectColour(atCanvas(350, 300), 255, 255, 0);
+}
+
+TEST_F(SceneRendererTest, TextDrawsInThePackagedFontAndAMissingFontIsLogged) {
+    GameObject& label = canvasObject("Label");
+    Text& t = label.addText();
+    t.text = "Hello";
+    t.size = 120;
+    t.color = {1, 1, 1, 1};
+    t.effect = TextEffect::Outline;
+    t.effectColor = {1, 0, 0, 1};
+    drawFrame();
+    const Vec2 c = window->letterbox().canvasToOutput({0, 0});
+    const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y);
+    const int lit = litPixels(cx - 200, cy - 60, cx + 200, cy + 60);
+    EXPECT_GT(lit, 1500);  // the letters
+    EXPECT_EQ(litPixels(cx - 260, cy + 80, cx + 260, cy + 120), 0);  // nothing below the line
+    bool red = false;
+    for (int x = cx - 200; x < cx + 200 && !red; ++x) red = at(x, cy).r > 200 && at(x, cy).g < 60;
+    EXPECT_TRUE(red);  // the outline
+
+    t.font = "Fonts/Missing";
+    drawFrame();
+    EXPECT_EQ(litPixels(cx - 200, cy - 60, cx + 200, cy + 60), 0);
+    EXPECT_TRUE(parts.log->contains("Fonts/Missing"));
+}
+
+TEST_F(SceneRendererTest, TheLetterboxKeepsTheBarsEmpty) {
+    open(600, 600);  // a square window: bars left and right
+    GameObject& full = canvasObject("Full");
+    Sprite& s = full.addSprite();
+    s.size = {2000, 4000};  // far larger than the canvas
+    s.color = {1, 1, 1, 1};
+    drawFrame();
+    const Letterbox lb = window->letterbox();
+    EXPECT_NEAR(lb.width, 337.5f, 0.01);
+    expectColour(at(300, 300), 255, 255, 255);
+    expectColour(at(static_cast<int>(lb.left) - 3, 300), 0, 0, 255);  // the bar colour
+    expectColour(at(static_cast<int>(lb.left + lb.width) + 3, 300), 0, 0, 255);
+}
+
+TEST_F(SceneRendererTest, ParticlesDrawWithoutTouchingTheGamesRandomness) {
+    GameObject& fx = canvasObject("Sparks");
+    fx.particles = std::make_unique<ParticleEmitter>();
+    ParticleEmitter& e = *fx.particles;
+    e.image = "T/missing-dot";  // a soft dot stands in
+    e.burst = 50;
+    e.speed = 200;
+    e.lifetime = 5;
+    e.startSize = e.endSize = 40;
+    e.startColor = e.endColor = {1, 1, 1, 1};
+    const Random before = engine->random;
+    for (int i = 0; i < 30; ++i) drawFrame();
+    EXPECT_EQ(e.particles.size(), 50u);
+    const Vec2 c = window->letterbox().canvasToOutput({0, 0});
+    EXPECT_GT(litPixels(static_cast<int>(c.x) - 150, static_cast<int>(c.y) - 150, static_cast<int>(c.x) + 150,
+                        static_cast<int>(c.y) + 150),
+              200);
+    Random after = engine->random;
+    Random copy = before;
+    EXPECT_EQ(after.next(), copy.next());
+}
+
+}  // namespace
+}  // namespace cc
