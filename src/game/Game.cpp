@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "board/Board.h"
+#include "board/LevelLoader.h"
 #include "online/SocialController.h"
 #include "presentation/PresentationSetup.h"
 #include "presentation/ScreenReports.h"
@@ -21,6 +23,7 @@ Task configureFirstFrame(Game& game) {
 Game::Game(Platform platform, EngineOptions options)
     : Engine(std::move(platform), std::move(options)), configure_(std::make_unique<Configure>()) {
     configure_->loadDesignerValues(*this);
+    levelLoader_ = std::make_unique<LevelLoader>(*this);
     social_ = std::make_unique<SocialController>(*this);  // before GameData, whose savers forward to it
     gameData_ = std::make_unique<GameData>(*this);        // loads (or first writes) the progress file
     initialiseStoredSettings(settings());
@@ -31,6 +34,11 @@ Game::Game(Platform platform, EngineOptions options)
 }
 
 Game::~Game() = default;
+
+Board* Game::board() {
+    GameObject* root = board_.get();
+    return root ? root->get<Board>() : nullptr;
+}
 
 void Game::setAnalytics(std::unique_ptr<ScreenReports> analytics) { analytics_ = std::move(analytics); }
 

@@ -12,8 +12,10 @@
 namespace cc {
 
 class AudioManager;
+class Board;
 class Configure;
 class GameData;
+class LevelLoader;
 class SceneFlow;
 class ScreenReports;
 class SocialController;
@@ -25,6 +27,11 @@ public:
 
     // The shared settings record (designer values, shared run-time state, catalogue).
     Configure& configure() { return *configure_; }
+    // The one description of the current level: the level file reader and its weighted draws.
+    LevelLoader& levelLoader() { return *levelLoader_; }
+    // The Board of the current play scene, or nullptr; the board registers its root object.
+    Board* board();
+    void setBoard(const GameObject* boardRoot) { board_ = ObjectRef(boardRoot); }
     // The player's progress record and the only writer of the progress file.
     GameData& gameData() { return *gameData_; }
     // The cloud and sign-in controller.
@@ -41,6 +48,8 @@ public:
 
 private:
     std::unique_ptr<Configure> configure_;
+    std::unique_ptr<LevelLoader> levelLoader_;
+    ObjectRef board_;
     std::unique_ptr<SocialController> social_;
     std::unique_ptr<GameData> gameData_;
     std::unique_ptr<AudioManager> audioManager_;

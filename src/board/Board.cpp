@@ -1,0 +1,147 @@
+#include "board/Board.h"
+
+#include "board/BoardTutorial.h"
+#include "board/LevelLoader.h"
+#include "presentation/PopupOpener.h"
+#include "presentation/audio/AudioManager.h"
+#include "progress/Configure.h"
+
+namespace cc {
+
+Board::Board() : GameComponent(kUpdate) {}
+
+Board::~Board() = default;
+
+Board* currentBoard(Game& game) { return game.board(); }
+
+void Board::Awake() {
+    views_.bind(engine(), gameObject().id());
+    LevelLoader& loader = levelLoader();
+    // The mascot changes every 20 levels within each block of 100 that starts below maxLevel.
+    const int level = loader.level;
+    if (level >= 1) {
+        const int blockStart = (level - 1) / 100 * 100 + 1;
+        if (blockStart < game().configure().maxLevel) playerIndex = (level - blockStart) / 20 % 2;
+    }
+    mapBtnClicked = false;
+    game().setBoard(&gameObject());
+    if (loader.level == 0) loader.LoadLevel(true);
+    if (GameObject* mascot = player[static_cast<std::size_t>(playerIndex)].get()) mascot->setActive(true);
+}
+
+void Board::start() {
+    LevelLoader& loader = levelLoader();
+    popup_parent = engine().world.find("Canvas/PopUps");
+    state = GAME_STATE::PREPARING_LEVEL;
+    moveLeft = loader.moves;
+    count = 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+        targetLeft(slot) = loader.targetAmount(slot);
+        count += static_cast<float>(loader.targetAmount(slot));
+    }
+    GenerateBoard();
+    BeginBooster();
+    GenerateNoMatches();
+    // The interstitial preload and the level-start report belong to the ads and analytics
+    // controllers; they ask the board nothing back.
+    currentLevelScore = 0;
+}
+
+LevelLoader& Board::levelLoader() const { return game().levelLoader(); }
+
+AudioManager& Board::audio() const { return game().audioManager(); }
+
+// --- pieces ---------------------------------------------------------------------------------
+
+Item& Board::NewItem() {
+    std::uint32_t index;
+    if (!freeItems_.empty()) {
+        index = freeItems_.back();
+        freeItems_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(pool_.size());
+        pool_.emplace_back();
+        pool_.back().poolIndex_ = index;
+    }
+    Item& item = pool_[index];
+    item.board = this;
+    item.live_ = true;
+    ++liveItems_;
+    return item;
+}
+
+void Board::ReleaseItem(Item& item) {
+    if (!item.live_) return;
+    if (item.node && item.node->item == &item) item.node->item = nullptr;
+    views_.release(item.view, item.look_);
+    const std::uint32_t index = item.poolIndex_;
+    const std::uint32_t generation = item.generation_ + 1;
+    std::vector<Vec3> path = std::move(item.dropPath);
+    path.clear();
+    item = Item{};
+    item.dropPath = std::move(path);  // keeps its memory for the next piece in this slot
+    item.poolIndex_ = index;
+    item.generation_ = generation;
+    freeItems_.push_back(index);
+    --liveItems_;
+}
+
+Item* Board::get(ItemRef ref) const {
+    if (!ref.valid() || ref.index >= pool_.size()) return nullptr;
+    const Item& item = pool_[ref.index];
+    return item.live_ && item.generation_ == ref.generation ? const_cast<Item*>(&item) : nullptr;
+}
+
+// --- model queries --------------------------------------------------------------------------
+
+Node* Board::GetNode(int row, int column) {
+    if (row < 0 || column < 0 || row >= rows_ || column >= columns_) return nullptr;
+    return &nodes[static_cast<std::size_t>(NodeOrder(row, column))];
+}
+
+const Node* Board::GetNode(int row, int column) const { return const_cast<Board*>(this)->GetNode(row, column); }
+
+std::vector<Item*> Board::GetListItems() const {
+    std::vector<Item*> items;
+    items.reserve(nodes.size());
+    for (const Node& n : nodes) items.push_back(n.item);
+    return items;
+}
+
+// --- visuals and presentation seams ---------------------------------------------------------
+
+GameObject& Board::MakeVisual(const std::string& path, GameObject* parent, std::string_view name) {
+    auto it = visualTemplates_.find(path);
+    if (it == visualTemplates_.end())
+        it = visualTemplates_.emplace(path, engine().resources.getTemplate(path)).first;  // one log line if missing
+    GameObject& o = it->second ? engine().instantiate(it->second, parent, false)
+                               : engine().world.create(std::string(name), parent);
+    o.setName(std::string(name));
+    return o;
+}
+
+GameObject* Board::OpenPopup(std::string_view templateName) { return cc::OpenPopup(game(), templateName); }
+
+void Board::ClosePopup(std::string_view cloneName) { cc::ClosePopup(game(), cloneName); }
+
+bool Board::PopupOpen(std::string_view cloneName) const {
+    std::string path = "Canvas/PopUps/";
+    path += cloneName;
+    return engine().world.find(path) != nullptr;
+}
+
+BoardTutorial* Board::tutorial() const {
+    GameObject* help = engine().world.find("Canvas/Help");
+    return help ? help->get<BoardTutorial>() : nullptr;
+}
+
+Vec3 Board::pointerPosition() const {
+    const Vec3 world = engine().camera.canvasToWorld(engine().input.position());
+    return gameObject().inverseTransformPoint(world);
+}
+
+void Board::startTask(std::string_view name, Task task) {
+    engine().tasks.start(gameObject().id(), std::string(name), std::move(task));
+}
+
+}  // namespace cc

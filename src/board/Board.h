@@ -1,0 +1,203 @@
+#pragma once
+// Board: the controller of one level in the play scene, a component on the scene's world root
+// "Board". It builds the level the LevelLoader holds (cells, floors with borders, waffles,
+// pieces, cages), runs the frame step that takes the player's swaps, the cascade loop that
+// destroys matches and refills the board, and the state machine around them. The cells are plain
+// records in `nodes`; the pieces are pooled records whose views are children of the root.
+//
+// The parts of the board's work are split by concept: BoardBuild.cpp (construction and geometry),
+// BoardMatches.cpp (match search), ItemSwap.cpp (press, drag and swap), ItemDestroy.cpp and
+// BoardCascade.cpp (destruction and the cascade loop), BoardDrop.cpp (drop and refill),
+// BoardStateMachine.cpp (frame step, opening, regeneration), BoardHints.cpp (hints),
+// BoardTargets.cpp (targets, moves, score, stars), BoardLevelEnd.cpp (end-of-level chains) and
+// BoardRuleHooks.cpp (the calls into breakers, combinations, blockers and boosters).
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "board/BoosterType.h"
+#include "board/GameState.h"
+#include "board/ItemViews.h"
+#include "board/MatchLists.h"
+#include "board/Node.h"
+#include "engine/Task.h"
+#include "game/Game.h"
+
+namespace cc {
+
+class AudioManager;
+class BoardTutorial;
+class LevelLoader;
+
+// How the level has ended, for the headless runner and tests.
+enum class LevelEnd : std::uint8_t { None, Won, Lost };
+
+class Board : public GameComponent {
+public:
+    Board();
+    ~Board() override;
+
+    // --- fields, in the order of the board's record ---
+    ObjectRef hammerhit;
+    ObjectRef RowFireWork;
+    ObjectRef boosterScript;
+    ObjectRef rbooster;
+    bool Grenades_lamp_index = false;
+    std::array<ObjectRef, 2> player;
+    int playerIndex = 0;
+    ObjectRef GiftBox;
+    std::vector<ObjectRef> rboosterVessel;
+    std::vector<Node> nodes;
+    GAME_STATE state = GAME_STATE::PREPARING_LEVEL;
+    bool lockSwap = false;
+    int moveLeft = 0;
+    int dropTime = 0;  // cascade counter (not the fall time of the configuration)
+    int score = 0;
+    int star = 0;
+    int target1Left = 0, target2Left = 0, target3Left = 0, target4Left = 0;
+    BOOSTER_TYPE booster = BOOSTER_TYPE::NONE;
+    std::vector<ItemRef> boosterItems;
+    ItemRef ovenTouchItem;
+    int destroyingItems = 0;
+    int droppingItems = 0;
+    int flyingItems = 0;
+    int matching = 0;
+    bool movingGingerbread = false, generatingGingerbread = false, skipGenerateGingerbread = false;
+    bool showingInspiringPopup = false;
+    int skipGingerbreadCount = 0;
+    std::vector<ItemRef> changingList, sameColorList;
+    ItemRef touchedItem, swappedItem;
+    std::array<ObjectRef, 4> targetSlots;  // target1 ... target4: the target display anchors
+    ObjectRef UITarget, UITop;
+    // The play scene's popups, by template name.
+    static constexpr std::string_view targetPopup = "TargetPopup";
+    static constexpr std::string_view completedPopup = "CompletedPopup";
+    static constexpr std::string_view sucessPopup = "SucessPopup";
+    static constexpr std::string_view winPopup = "WinPopup";
+    static constexpr std::string_view losePopup = "LosePopup";
+    static constexpr std::string_view noMatchesPopup = "NoMatchesdPopup";
+    static constexpr std::string_view plus5MovesPopup = "Plus5MovesPopup";
+    static constexpr std::string_view amazingPopup = "AmazingPopup";
+    static constexpr std::string_view excellentPopup = "ExcellentPopup";
+    static constexpr std::string_view greatPopup = "GreatPopup";
+    static constexpr std::string_view loseAnimPopup = "levelFaildAnimPopup";
+    static constexpr std::string_view rewardPopup = "RewardedPopup";
+    int checkHintCall = 0, showHintCall = 0;
+    std::vector<ItemRef> hintItems;
+    Vec3 firstNodePosition{};
+    bool mapBtnClicked = false;
+    int currentLevelScore = 0;  // the level's previous best once won (read by the win screen)
+    float count = 0;
+    ObjectRef popup_parent;
+
+    // How the level ended (set when the win or lose screen opens).
+    LevelEnd levelEnd = LevelEnd::None;
+    // Why the start pass could not clear the ready-made runs (an invalid level); empty when it did.
+    std::string startProblem;
+
+    // --- model queries ---
+    Node* GetNode(int row, int column);
+    const Node* GetNode(int row, int column) const;
+    int NodeOrder(int i, int j) const { return j + i * columns_; }
+    // The piece of every cell in board order, nullptr for an empty cell.
+    std::vector<Item*> GetListItems() const;
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+    Item* get(ItemRef ref) const;
+    LevelLoader& levelLoader() const;
+
+    // --- construction and geometry ---
+    static constexpr float NodeSize() { return 0.96f; }
+    Vec3 NodeLocalPosition(int i, int j);
+    Vec3 CalculateFirstNodePosition() const;
+    Vec3 ColumnFirstItemPosition(int i, int j) const;
+    // Recolours the level's random pieces until no run of three remains; false (and one log line)
+    // when that cannot be done (a run of fixed pieces, or too few colours to break the runs).
+    bool GenerateNoMatches();
+
+    // --- matching ---
+    void GetMatches(FIND_DIRECTION direction, int matches, MatchLists& out) const;
+    MatchLists GetMatches(FIND_DIRECTION direction, int matches) const;
+
+    // --- state machine ---
+    // True when input would be taken now (the state, the lock and the moves allow a swap).
+    bool acceptsInput() const {
+        return state == GAME_STATE::WAITING_USER_SWAP && !lockSwap && moveLeft > 0;
+    }
+    // Nothing is being destroyed, dropped or flown and no cascade runs.
+    bool countersIdle() const {
+        return destroyingItems == 0 && droppingItems == 0 && flyingItems == 0 && matching == 0;
+    }
+
+    // --- targets, moves, score ---
+    void CollectItem(Item& item);
+    void CollectWaffle(const Waffle& waffle);
+    void CollectCage(const Cage& cage);
+    bool IsLevelCompleted() const;
+    int& targetLeft(int slot);
+    // Stars for a score under the level's thresholds.
+    int StarsFor(int score) const;
+
+    // --- calls into blockers and boosters (BoardRuleHooks.cpp) ---
+    void GenerateCollectibleBoxByColumn();
+    void GenerateCollectibleBoxByNode();
+    void BeginBooster();
+    // --- presentation seams ---
+    AudioManager& audio() const;
+    GameObject* OpenPopup(std::string_view templateName);
+    void ClosePopup(std::string_view cloneName);
+    // "Canvas/PopUps/<cloneName>" exists.
+    bool PopupOpen(std::string_view cloneName) const;
+    BoardTutorial* tutorial() const;
+
+    // --- engine side ---
+    void start() override;
+    // The board's first steps, run when it is attached to its root (buildBoard).
+    void Awake();
+    // The pointer in board space.
+    Vec3 pointerPosition() const;
+    GameObject& root() const { return gameObject(); }
+    ItemViews& views() { return views_; }
+
+    // Pieces: a new one from the pool, and the release of one whose destruction completed.
+    Item& NewItem();
+    void ReleaseItem(Item& item);
+    // A visual object from a catalogue template, or an empty object when there is none.
+    GameObject& MakeVisual(const std::string& path, GameObject* parent, std::string_view name);
+    std::size_t liveItemCount() const { return liveItems_; }
+
+private:
+    friend class Item;
+    friend class Node;
+    friend class Tile;
+
+    // Construction (BoardBuild.cpp).
+    void GenerateBoard();
+    void GenerateTileLayer();
+    void GenerateTileBorder();
+    void GenerateWaffleLayer();
+    void GenerateItemLayer();
+    void GenerateCageLayer();
+
+    void startTask(std::string_view name, Task task);
+
+    int rows_ = 0, columns_ = 0;
+    std::deque<Item> pool_;
+    std::vector<std::uint32_t> freeItems_;
+    std::size_t liveItems_ = 0;
+    ItemViews views_;
+    std::unordered_map<std::string, std::shared_ptr<const Template>> visualTemplates_;
+    // Scratch memory reused from wave to wave.
+    std::vector<Item*> runScratch_;
+
+};
+
+// The board of the current play scene, or nullptr.
+Board* currentBoard(Game& game);
+
+}  // namespace cc

@@ -1,0 +1,136 @@
+#include "board/ItemViews.h"
+
+#include "engine/Engine.h"
+
+namespace cc {
+
+namespace {
+constexpr int kPieceOrder = 10;  // pieces draw over floors, waffles and borders, under cages
+constexpr Vec2 kPieceTouch{0.96f, 0.96f};
+
+std::size_t slot(ITEM_TYPE t) {
+    const int v = toInt(t);
+    return v >= 0 && v < kItemTypeCount ? static_cast<std::size_t>(v) : 0;
+}
+}  // namespace
+
+const std::shared_ptr<const Template>& ItemViews::templateFor(ITEM_TYPE look) {
+    const std::size_t s = slot(look);
+    if (!looked_[s]) {
+        looked_[s] = true;
+        const std::string path = itemLookPath(look);
+        if (!path.empty()) templates_[s] = engine_->resources.getTemplate(path);  // logs once when missing
+    }
+    return templates_[s];
+}
+
+ObjectId ItemViews::acquire(ITEM_TYPE look, Vec3 localPosition) {
+    GameObject* parent = engine_->world.get(parent_);
+    GameObject* view = nullptr;
+    auto& same = free_[slot(look)];
+    while (!view && !same.empty()) {
+        view = engine_->world.get(same.back());
+        same.pop_back();
+    }
+    if (view) {
+        dress(*view, look, false);  // same look: only the transform and draw order are reset
+    } else {
+        // Any pooled view will do: re-dress it.
+        for (std::size_t s = 0; !view && s < free_.size(); ++s) {
+            while (!view && !free_[s].empty()) {
+                view = engine_->world.get(free_[s].back());
+                free_[s].pop_back();
+                if (view) dress(*view, look, view->childCount() > 0);
+            }
+        }
+    }
+    if (!view) {
+        if (const auto& t = templateFor(look)) {
+            view = &engine_->instantiate(t, parent, false);
+        } else {
+            view = &engine_->world.create("Item", parent);
+            view->addCollider().size = kPieceTouch;
+            view->sortingOrder = kPieceOrder;
+        }
+        view->setName("Item");
+    }
+    view->localPosition = localPosition;
+    view->setActive(true);
+    return view->id();
+}
+
+void ItemViews::reskin(ObjectId id, ITEM_TYPE from, ITEM_TYPE to) {
+    if (from == to) return;
+    GameObject* view = engine_->world.get(id);
+    if (!view) return;
+    const Vec3 position = view->localPosition;
+    const Vec3 scale = view->localScale;
+    const float rotation = view->localRotation;
+    const int order = view->sortingOrder;
+    const auto& was = templateFor(from);
+    const int wasOrder = was ? was->root.order : kPieceOrder;
+    dress(*view, to, view->childCount() > 0);
+    // Keep what the running animations and the swap's raised depth control.
+    view->localPosition = position;
+    view->localScale = scale;
+    view->localRotation = rotation;
+    if (order != wasOrder) view->sortingOrder = order;
+}
+
+void ItemViews::dress(GameObject& view, ITEM_TYPE look, bool hadChildren) {
+    const auto& t = templateFor(look);
+    if (!t) {
+        view.sprite.reset();
+        if (!view.collider) view.addCollider();
+        view.collider->size = kPieceTouch;
+        view.sortingLayer = 0;
+        view.sortingOrder = kPieceOrder;
+        view.localScale = {1, 1, 1};
+        view.localRotation = 0;
+    } else {
+        const TemplateNode& n = t->root;
+        if (n.sprite) {
+            if (view.sprite) *view.sprite = *n.sprite;  // reuses the image text's memory
+            else view.sprite = std::make_unique<Sprite>(*n.sprite);
+        } else {
+            view.sprite.reset();
+        }
+        if (n.collider) {
+            if (!view.collider) view.addCollider();
+            *view.collider = *n.collider;
+        } else if (!view.collider) {
+            view.addCollider().size = kPieceTouch;
+        }
+        view.sortingLayer = n.layer;
+        view.sortingOrder = n.order ? n.order : kPieceOrder;
+        view.localScale = n.scale;
+        view.localRotation = n.rotation;
+        if (hadChildren || !n.children.empty()) {
+            // Rare: a look with parts of its own. Rebuild the parts from the template.
+            std::vector<ObjectId> old(view.childIds());
+            for (ObjectId c : old) engine_->world.destroy(c);
+            if (!n.children.empty()) {
+                GameObject& tmp = engine_->instantiate(t, &view, false);
+                std::vector<ObjectId> parts(tmp.childIds());
+                for (ObjectId c : parts)
+                    if (GameObject* o = engine_->world.get(c)) o->setParent(&view);
+                engine_->world.destroy(tmp);
+            }
+        }
+    }
+}
+
+int ItemViews::baseOrder(ITEM_TYPE look) {
+    const auto& t = templateFor(look);
+    return t && t->root.order ? t->root.order : kPieceOrder;
+}
+
+void ItemViews::release(ObjectId id, ITEM_TYPE look) {
+    GameObject* view = engine_->world.get(id);
+    if (!view) return;
+    engine_->tweens.kill(id);
+    view->setActive(false);
+    free_[slot(look)].push_back(id);
+}
+
+}  // namespace cc

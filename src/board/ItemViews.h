@@ -1,0 +1,48 @@
+#pragma once
+// ItemViews: the visual objects of a board's pieces, made from the piece templates of the
+// catalogue and kept in a pool, so pieces created and destroyed all through a level cost no new
+// objects once the pool is warm. A view whose look changes is re-dressed in place (its sprite,
+// collider and draw order taken from the new template), so animations running on it go on.
+// Without a template (no art) a view is an empty object with a piece-sized touch area, so play
+// never depends on art being present.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "board/ItemType.h"
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+
+namespace cc {
+
+class Engine;
+
+class ItemViews {
+public:
+    // The engine and the parent of every view (the board's root).
+    void bind(Engine& engine, ObjectId parent) {
+        engine_ = &engine;
+        parent_ = parent;
+    }
+    // A view showing the look of `look`, active, at `localPosition` under the parent.
+    ObjectId acquire(ITEM_TYPE look, Vec3 localPosition);
+    // Changes the look of a live view in place.
+    void reskin(ObjectId view, ITEM_TYPE from, ITEM_TYPE to);
+    // The draw order of a look's pieces at rest.
+    int baseOrder(ITEM_TYPE look);
+    // Stops the view's animations, hides it and keeps it for reuse.
+    void release(ObjectId view, ITEM_TYPE look);
+
+private:
+    const std::shared_ptr<const Template>& templateFor(ITEM_TYPE look);
+    void dress(GameObject& view, ITEM_TYPE look, bool hadChildren);
+
+    Engine* engine_ = nullptr;
+    ObjectId parent_;
+    std::array<std::shared_ptr<const Template>, kItemTypeCount> templates_{};
+    std::array<bool, kItemTypeCount> looked_{};
+    std::array<std::vector<ObjectId>, kItemTypeCount> free_{};
+};
+
+}  // namespace cc

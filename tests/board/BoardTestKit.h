@@ -1,0 +1,63 @@
+#pragma once
+// Helpers of the board tests: levels written as small grids of level-file names, turned into the
+// level-file format with the tile numbering every fixture shares; a headless game with a bare
+// play scene; swaps through the pointer path; and readable views of the board.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/LevelLoader.h"
+#include "support/TestGame.h"
+
+namespace cc::test {
+
+// One level as grids of rows (top row first), each row of blank-separated tokens.
+struct LevelSpec {
+    // Floors: "L" light, "D" dark, "P" pass-through, "#" hole. Empty: every cell light.
+    std::vector<std::string> tiles{};
+    // Pieces: level-file names ("blue", "red_row_breaker", "chocolate_2"), "?" random, "-" none.
+    std::vector<std::string> items{};
+    // Waffles "-" or "waffle_1"...; cages "-" or "cage_1". Empty: none.
+    std::vector<std::string> waffles{}, cages{};
+    std::string cookies = "1,1,1,1,1,1";
+    std::string weights = "10,10,10,10,10,10";
+    int moves = 20;
+    std::string target1 = "2,10,1", target2{}, target3{}, target4{};
+    int score1 = 100, score2 = 200, score3 = 300;
+};
+
+// The shared tile numbering: the index of a tile name (its layer value is index + 1).
+const std::vector<std::string>& tileNames();
+// The level file text of a spec.
+std::string levelJson(const LevelSpec& spec);
+// A fixture file of tests/fixtures/levels.
+std::string fixtureText(const std::string& name);
+std::string fixturePath(const std::string& name);
+
+// The source tree's resources plus bare popup templates for the board's popups, so popups are
+// real objects that can be found and closed by name.
+std::shared_ptr<ResourceStore> boardResources();
+
+class BoardKit {
+public:
+    explicit BoardKit(std::uint64_t seed = 1);
+
+    TestGame tg;
+    Game& game() { return tg.game(); }
+    LevelLoader& loader() { return game().levelLoader(); }
+
+    // Loads a level under `level` (1000 shows no tutorial); ASSERT on the result in the test.
+    LevelLoadResult load(const LevelSpec& spec, int level = 1000);
+    LevelLoadResult loadText(const std::string& json, int level = 1000);
+    // Builds the bare play scene with the board and runs the frame in which it starts.
+    Board& start();
+    Board& board() { return *game().board(); }
+
+    // The level-file names of row r's pieces ("-" for an empty cell), blank-separated.
+    std::string row(int r);
+    std::vector<std::string> rows();
+};
+
+}  // namespace cc::test
