@@ -56,7 +56,8 @@ void appendRadial(DrawList& list, const Affine& m, const RectMap& map, const Spr
         if (off < 0) off += 360.0f;
         if (off > 0 && off < sweep) offsets[n++] = off;
     }
-    std::sort(offsets.begin() + 1, offsets.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t i = 2; i < n; ++i)  // at most four corners: a plain insertion sort
+        for (std::size_t j = i; j > 1 && offsets[j - 1] > offsets[j]; --j) std::swap(offsets[j - 1], offsets[j]);
     offsets[n++] = sweep;
 
     auto at = [&](Vec2 sq) {

@@ -3,6 +3,7 @@
 // letterbox keeps the bars empty, and drawing never touches the game's randomness.
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,6 +39,10 @@ protected:
                                    assets / "Fonts/Quicksand-Bold.ttf");
         svg(assets / "T/white.svg", "#ffffff");
         svg(assets / "T/red.svg", "#ff0000");
+        SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 255, 255, 255));
+        IMG_SavePNG(png, (assets / "T/cyan.png").c_str());
+        SDL_FreeSurface(png);
         sdl = std::make_unique<SdlSystem>(true, log);
         ASSERT_TRUE(sdl->ok()) << sdl->error();
         open(540, 960);
@@ -128,6 +133,12 @@ TEST_F(SceneRendererTest, CanvasAndWorldPicturesLandWhereTheyBelong) {
     GameObject& piece = engine->world.create("Piece");  // 1 x 1 world units, 120 canvas px
     piece.localPosition = {2, -1, 0};
     piece.addSprite().image = "T/red";
+
+    GameObject& tile = engine->world.create("Tile");  // a PNG, stretched
+    tile.localPosition = {-2, -4, 0};
+    Sprite& ts = tile.addSprite();
+    ts.image = "T/cyan";
+    ts.size = {2, 1};
     drawFrame();
 
     expectColour(atCanvas(-300, 600), 0, 255, 0);
@@ -135,6 +146,8 @@ TEST_F(SceneRendererTest, CanvasAndWorldPicturesLandWhereTheyBelong) {
     expectColour(atCanvas(-300 + 110, 600), 0, 0, 0);     // just beside it: background
     expectColour(atCanvas(240, -120), 255, 0, 0);         // world (2, -1) is canvas (240, -120)
     expectColour(atCanvas(240 + 70, -120), 0, 0, 0);
+    expectColour(atCanvas(-240 + 110, -480), 0, 255, 255);  // world (-2, -4), 240 x 120 canvas px
+    expectColour(atCanvas(-240, -480 + 70), 0, 0, 0);
 
     engine->camera.position = {2, -1};  // the camera looks at the piece: it moves to the middle
     drawFrame();

@@ -136,6 +136,16 @@ TEST_F(SqliteSettingsStoreTest, AWriteIsOnDiskWhenTheCallReturns) {
 // What can be found where the database should be.
 enum class Damage { Garbage, BrokenPages, ForeignDatabase, Folder };
 
+std::string damageName(const ::testing::TestParamInfo<Damage>& info) {
+    switch (info.param) {
+        case Damage::Garbage: return "Garbage";
+        case Damage::BrokenPages: return "BrokenPages";
+        case Damage::ForeignDatabase: return "ForeignDatabase";
+        case Damage::Folder: return "Folder";
+    }
+    return "Unknown";
+}
+
 class DamagedSettingsTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<Damage> {
 protected:
     void damage() {
@@ -195,7 +205,8 @@ TEST_P(DamagedSettingsTest, IsMovedAsideAndAFreshStoreIsUsed) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSettingsTest,
                          ::testing::Values(Damage::Garbage, Damage::BrokenPages, Damage::ForeignDatabase,
-                                           Damage::Folder));
+                                           Damage::Folder),
+                         damageName);
 
 // The file is ruined while the game runs: the next write moves it aside and writes every value
 // the game holds into a fresh one, so nothing set this run is lost.
