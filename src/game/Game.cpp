@@ -1,8 +1,11 @@
 #include "game/Game.h"
 
+#include "ads/AdsManager.h"
+#include "ads/AdsSetup.h"
 #include "board/Board.h"
 #include "board/LevelLoader.h"
 #include "online/SocialController.h"
+#include "platform/null/NullPhoneServices.h"
 #include "presentation/PresentationSetup.h"
 #include "presentation/ScreenReports.h"
 #include "presentation/audio/AudioManager.h"
@@ -10,6 +13,8 @@
 #include "progress/Configure.h"
 #include "progress/GameData.h"
 #include "progress/StoredSettingsStart.h"
+#include "telemetry/AnalyticsU.h"
+#include "telemetry/GameAnalytics.h"
 
 namespace cc {
 
@@ -22,6 +27,8 @@ Task configureFirstFrame(Game& game) {
 
 Game::Game(Platform platform, EngineOptions options)
     : Engine(std::move(platform), std::move(options)), configure_(std::make_unique<Configure>()) {
+    fillMissingPhoneServices(this->platform());
+    for (auto& attach : this->platform().engineAttach) attach(*this);
     configure_->loadDesignerValues(*this);
     levelLoader_ = std::make_unique<LevelLoader>(*this);
     social_ = std::make_unique<SocialController>(*this);  // before GameData, whose savers forward to it
@@ -30,6 +37,10 @@ Game::Game(Platform platform, EngineOptions options)
     audioManager_ = std::make_unique<AudioManager>(*this);
     sceneFlow_ = std::make_unique<SceneFlow>();
     registerPresentation(*this);  // popup, audio and settings components; the three scenes
+    ads_ = std::make_unique<AdsManager>(*this);
+    gameAnalytics_ = std::make_unique<GameAnalytics>(*this);
+    setAnalytics(std::make_unique<AnalyticsU>(*this));
+    startAdsAndTelemetry(*this);
     tasks.start("Configure.firstFrame", configureFirstFrame(*this));
 }
 
@@ -41,5 +52,7 @@ Board* Game::board() {
 }
 
 void Game::setAnalytics(std::unique_ptr<ScreenReports> analytics) { analytics_ = std::move(analytics); }
+
+AnalyticsU* Game::analyticsU() { return dynamic_cast<AnalyticsU*>(analytics_.get()); }
 
 }  // namespace cc

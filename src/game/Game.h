@@ -11,9 +11,12 @@
 
 namespace cc {
 
+class AdsManager;
+class AnalyticsU;
 class AudioManager;
 class Board;
 class Configure;
+class GameAnalytics;
 class GameData;
 class LevelLoader;
 class SceneFlow;
@@ -45,6 +48,12 @@ public:
     // and then nothing is reported.
     ScreenReports* analytics() { return analytics_.get(); }
     void setAnalytics(std::unique_ptr<ScreenReports> analytics);
+    // The ad controller: rewarded videos and their rewards, interstitials, remote ad settings.
+    AdsManager& ads() { return *ads_; }
+    // The analytics holder: play and spending events (always present).
+    GameAnalytics* gameAnalytics() { return gameAnalytics_.get(); }
+    // Screen and milestone reports, when the screen reports are the analytics' own.
+    AnalyticsU* analyticsU();
 
 private:
     std::unique_ptr<Configure> configure_;
@@ -55,6 +64,8 @@ private:
     std::unique_ptr<AudioManager> audioManager_;
     std::unique_ptr<SceneFlow> sceneFlow_;
     std::unique_ptr<ScreenReports> analytics_;
+    std::unique_ptr<AdsManager> ads_;
+    std::unique_ptr<GameAnalytics> gameAnalytics_;
 };
 
 // A component of the game's own logic, with the Game at hand.

@@ -33,7 +33,11 @@ public:
     }
     ConfigValue getValue(std::string_view key) const override { return table_.get(key); }
 
-    std::optional<std::map<std::string, std::string, std::less<>>> serving;
+    using Values = std::map<std::string, std::string, std::less<>>;
+    // From now on a fetch brings these values (as the service's text).
+    void serve(Values values) { serving = std::move(values); }
+
+    std::optional<Values> serving;
     int fetches = 0, activations = 0;
     double lastCacheExpiration = -1;
 

@@ -1,0 +1,33 @@
+#pragma once
+// A log file of JSON lines in the app's data folder, written through the FileStore on the
+// caller's thread (the main loop). When it grows past a limit it is moved to "<name>.1" (one
+// older file kept), so a long-lived install never grows it without bound. Also gives the moment
+// of each line as a round-trip local date-time text.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cc {
+
+class Calendar;
+class FileStore;
+
+class JsonLineFile {
+public:
+    JsonLineFile(FileStore& files, std::string name, std::size_t limitBytes = 1u << 20);
+    // Appends one line (a newline is added); false when the store refused.
+    bool append(std::string_view jsonLine);
+    const std::string& name() const { return name_; }
+
+    // "2026-12-18T12:00:00.0000000+00:00" for the calendar's now.
+    static std::string timeText(const Calendar& calendar);
+
+private:
+    FileStore& files_;
+    std::string name_;
+    std::size_t limit_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace cc
