@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/DemoScene.h"
+#include "app/PhoneServices.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFileStore.h"
 #include "platform/desktop/SqliteSettingsStore.h"
@@ -82,7 +83,7 @@ bool GameHost::start(std::ostream& err) {
         return false;
     }
 
-    Platform p;
+    Platform p = startingPlatform();
     p.log = std::make_unique<SharedLog>(*log_);
     p.settings = std::make_unique<SqliteSettingsStore>(dataDir_ / "settings.db", *log_);
     p.files = std::make_unique<DesktopFileStore>(dataDir_, *log_);
@@ -94,6 +95,7 @@ bool GameHost::start(std::ostream& err) {
     DesktopDevice::UrlOpener opener;
     if (!options_.headless) opener = [&log](const std::string& url) { openUrlWithSdl(url, log); };
     p.device = std::make_unique<DesktopDevice>(device, *log_, std::move(opener));
+    wirePhoneServices(p, options_);
 
     if (options_.seed) {
         seed_ = *options_.seed;

@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "app/GameHost.h"
+#include "app/HeadlessRunner.h"
 #include "platform/TempFolder.h"
 
 namespace cc::app {
@@ -116,6 +118,47 @@ TEST(HeadlessRunTest, TheExecutableExitsWith2OnBadFlags) {
     EXPECT_EQ(status("--no-such-flag"), 2);
     EXPECT_EQ(status("--frames nope"), 2);
     EXPECT_EQ(status("--version"), 0);
+}
+
+}  // namespace
+}  // namespace cc::app
+
+namespace cc::app {
+namespace {
+
+// A press and release on the demo's button, as SDL delivers them, reach the button's action.
+TEST(HeadlessRunTest, ATapThroughSdlEventsPressesTheDemoButton) {
+    TempFolder dir;
+    AppOptions o;
+    o.headless = true;
+    o.dataDir = dir / "data";
+    std::ostringstream err;
+    auto host = GameHost::open(o, err);
+    ASSERT_TRUE(host) << err.str();
+    host->game().scenes.load("Demo");
+    host->frame(kHeadlessFrame, false);
+    GameObject* hint = host->game().world.find("DemoCanvas/Hint");
+    ASSERT_TRUE(hint && hint->text);
+    const std::string before = hint->text->text;
+
+    // The button sits at canvas (0, -780): window point (540, 1740) in the 1080 x 1920 surface.
+    auto push = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 540;
+        e.button.y = 1740;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_MOUSEBUTTONDOWN);
+    host->pollEvents();
+    host->frame(kHeadlessFrame, true);
+    EXPECT_TRUE(host->game().pressedButton() != nullptr);
+    push(SDL_MOUSEBUTTONUP);
+    host->pollEvents();
+    host->frame(kHeadlessFrame, true);
+    EXPECT_NE(hint->text->text, before);
+    EXPECT_EQ(hint->text->text, "Sweet!");
 }
 
 }  // namespace
