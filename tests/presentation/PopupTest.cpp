@@ -3,6 +3,7 @@
 
 #include "PresentationFixture.h"
 #include "presentation/PopupOpener.h"
+#include "presentation/flow/LevelBeingPlayed.h"
 #include "presentation/flow/SceneFlow.h"
 #include "presentation/popups/Popup.h"
 #include "progress/Configure.h"
@@ -169,7 +170,7 @@ TEST_F(PopupTest, WinsCountForTheRatingOnlyOncePerNewLevel) {
     for (int i = 0; i < 2; ++i) ClosePopup(game(), OpenPopup(game(), "WinPopup")->name());
     EXPECT_EQ(config.rateIncrementer, 1);
     EXPECT_EQ(config.rateTemp, 7);
-    level = 8;
+    chooseLevel(game(), 8);
     OpenPopup(game(), "WinPopup");
     EXPECT_EQ(config.rateIncrementer, 2);
 }

@@ -1,6 +1,7 @@
 #include "PresentationFixture.h"
 
 #include "engine/Camera.h"
+#include "presentation/flow/LevelBeingPlayed.h"
 #include "presentation/flow/SceneFlow.h"
 
 namespace cc::test {
@@ -20,7 +21,7 @@ std::string popupTemplate(const std::string& name, bool withCharacters) {
 void PresentationFixture::SetUp() {
     tg = std::make_unique<TestGame>(1, store);
     game().setAnalytics(std::make_unique<ScreenLog>(screens));
-    game().sceneFlow().levelBeingPlayed = [this](Game&) { return level; };
+    chooseLevel(game(), 7);
 }
 
 void PresentationFixture::enterBare(const std::string& scene) {

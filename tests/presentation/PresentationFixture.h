@@ -37,7 +37,6 @@ protected:
     std::shared_ptr<ResourceStore> store = sourceResources();
     std::unique_ptr<TestGame> tg;
     std::vector<std::string> screens;
-    int level = 7;  // the level being played, as the level loader would say
 };
 
 }  // namespace cc::test

@@ -1,13 +1,15 @@
 #include "presentation/flow/LevelBeingPlayed.h"
 
+#include "board/LevelLoader.h"
 #include "game/Game.h"
-#include "presentation/flow/SceneFlow.h"
 
 namespace cc {
 
-int levelBeingPlayed(Game& game) {
-    const auto& source = game.sceneFlow().levelBeingPlayed;
-    return source ? source(game) : 0;
+int levelBeingPlayed(Game& game) { return game.levelLoader().level; }
+
+void chooseLevel(Game& game, int level) {
+    game.levelLoader().level = level;
+    game.levelLoader().LoadLevel(false);  // a missing or broken file logs and keeps the old one
 }
 
 }  // namespace cc

@@ -7,5 +7,7 @@ namespace cc {
 class Game;
 
 int levelBeingPlayed(Game& game);
+// Makes `level` the level being played and loads its description for the board.
+void chooseLevel(Game& game, int level);
 
 }  // namespace cc

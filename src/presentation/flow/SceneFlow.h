@@ -23,9 +23,6 @@ public:
     // Ran by the loading screen before the next scene loads (the ads work's interstitial rule
     // after a level end). Empty: nothing runs.
     std::function<Task(Game&)> loadingStartUp;
-    // The number of the level being played, for screen names. Until the level loader exists
-    // the level layer sets this; 0 when unknown.
-    std::function<int(Game&)> levelBeingPlayed;
     // Ran when "CompletedPopup(Clone)" opens, with the popup (the board's fireworks inside it).
     std::function<void(Game&, GameObject& popup)> completedPopupOpened;
 

@@ -33,7 +33,9 @@ void Popup::Open() {
     Sprite& s = bg.addSprite();
     s.color = backgroundColor.withAlpha(0);
     s.size = {Camera::canvasWidth, Camera::canvasHeight};
-    s.raycastTarget = true;  // the dimmed screen behind a popup takes no touches
+    // The dimmed screen behind a popup keeps touches from what lies behind; a clear one (the
+    // encouraging words over the board) lets them through.
+    s.raycastTarget = backgroundColor.a > 0;
     bg.sortingLayer = self.sortingLayer;
     bg.sortingOrder = self.sortingOrder;
     bg.setSiblingIndex(self.siblingIndex());  // just behind the popup
