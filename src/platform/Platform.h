@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
+#include "platform/Purchases.h"
 #include "platform/RemoteConfig.h"
 #include "platform/SettingsStore.h"
 #include "platform/UsageAnalytics.h"
@@ -37,6 +38,7 @@ struct Platform {
     std::unique_ptr<UsageAnalytics> usageAnalytics;
     std::unique_ptr<AttributionService> attribution;
     std::unique_ptr<RemoteConfig> remoteConfig;
+    std::unique_ptr<PurchaseService> purchases;  // the in-app purchase store
     // Services that show things in the game's own window (the local ad network's panel) get the
     // engine here once it exists; the Game runs these first thing in its constructor.
     std::vector<std::function<void(Engine&)>> engineAttach;

@@ -1,7 +1,8 @@
 #pragma once
 // The headless platform: memory settings and files, a manual calendar, silent audio, scripted
 // dialogs, a device without network, a captured log; an ad network without ads, analytics,
-// usage analytics and attribution that record what they are sent, remote config on defaults.
+// usage analytics and attribution that record what they are sent, remote config on defaults,
+// a device without a purchase store.
 // `parts` receives typed pointers to each service so a test can look inside and steer them.
 
 #include "platform/Platform.h"
@@ -11,6 +12,7 @@
 #include "platform/null/MemorySettingsStore.h"
 #include "platform/null/NullAdNetwork.h"
 #include "platform/null/NullDevice.h"
+#include "platform/null/NullPurchaseService.h"
 #include "platform/null/RecordingAnalytics.h"
 #include "platform/null/RecordingAttribution.h"
 #include "platform/null/RecordingUsageAnalytics.h"
@@ -33,6 +35,7 @@ struct NullPlatformParts {
     RecordingUsageAnalytics* usageAnalytics = nullptr;
     RecordingAttribution* attribution = nullptr;
     ScriptedRemoteConfig* remoteConfig = nullptr;
+    NullPurchaseService* purchases = nullptr;
 };
 
 inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLog = false) {
@@ -49,10 +52,11 @@ inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLo
     auto usageAnalytics = std::make_unique<RecordingUsageAnalytics>();
     auto attribution = std::make_unique<RecordingAttribution>();
     auto remoteConfig = std::make_unique<ScriptedRemoteConfig>();
+    auto purchases = std::make_unique<NullPurchaseService>();
     if (parts)
         *parts = {log.get(),       settings.get(),       files.get(),       calendar.get(),
                   audio.get(),     dialogs.get(),        device.get(),      ads.get(),
-                  analytics.get(), usageAnalytics.get(), attribution.get(), remoteConfig.get()};
+                  analytics.get(), usageAnalytics.get(), attribution.get(), remoteConfig.get(), purchases.get()};
     p.log = std::move(log);
     p.settings = std::move(settings);
     p.files = std::move(files);
@@ -65,6 +69,7 @@ inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLo
     p.usageAnalytics = std::move(usageAnalytics);
     p.attribution = std::move(attribution);
     p.remoteConfig = std::move(remoteConfig);
+    p.purchases = std::move(purchases);
     return p;
 }
 
