@@ -40,6 +40,7 @@ void registerDemoScene(Game& game) {
 void startFirstScene(Game& game) {
     if (game.scenes.changing() || !game.scenes.current().empty()) return;
     game.scenes.load(game.scenes.has("Splash") ? "Splash" : "Demo");
+    game.scenes.applyPending(game);  // built before the first frame, so the first frame shows it
 }
 
 }  // namespace cc::app

@@ -11,7 +11,8 @@ namespace cc::app {
 
 // Registers the scene "Demo".
 void registerDemoScene(Game& game);
-// Loads "Splash" when the game has it, else "Demo" (unless a scene is already on its way).
+// Builds "Splash" when the game has it, else "Demo", before the first frame (unless a scene
+// is already there or on its way).
 void startFirstScene(Game& game);
 
 }  // namespace cc::app

@@ -70,6 +70,7 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::simulate() {
     collectDrawOrder(engine_.world, order_);
+    orderFrame_ = engine_.clock.frameCount();
     const auto dt = static_cast<float>(engine_.clock.deltaTime());
     for (const OrderedObject& o : order_)
         if (o.object->particles) stepParticles(*o.object->particles, dt, o.transform, o.object->id().index + 1);
@@ -86,7 +87,9 @@ ClipRect SceneRenderer::clipFor(const GameObject& object) const {
 }
 
 void SceneRenderer::draw(const Letterbox& lb) {
-    collectDrawOrder(engine_.world, order_);
+    // Simulating just before, in the same frame, already walked the tree.
+    if (orderFrame_ != engine_.clock.frameCount() || orderFrame_ == 0) collectDrawOrder(engine_.world, order_);
+    orderFrame_ = 0;
     list_.clear();
     canvasClip_ = {static_cast<int>(std::lround(lb.left)), static_cast<int>(std::lround(lb.top)),
                    static_cast<int>(std::lround(lb.left + lb.width)), static_cast<int>(std::lround(lb.top + lb.height))};
@@ -131,7 +134,7 @@ void SceneRenderer::draw(const Letterbox& lb) {
         const Affine m = placeOf(o);
         if (obj.sprite) drawSprite(*obj.sprite, m);
         if (obj.text) drawText(*obj.text, m);
-        if (obj.particles) drawParticles(obj, *obj.particles, m, spaceOf(o));
+        if (obj.particles) drawParticles(*obj.particles, m, spaceOf(o));
     }
     stats_ = {order_.size(), list_.triangleCount(), list_.batches().size()};
     submit();
@@ -226,8 +229,7 @@ void SceneRenderer::drawText(const Text& t, const Affine& m) {
     appendGlyphs(*face, block, m, u, origin, {0, 0}, t, false, height);
 }
 
-void SceneRenderer::drawParticles(GameObject& object, ParticleEmitter& e, const Affine& m, const Affine& space) {
-    (void)object;
+void SceneRenderer::drawParticles(ParticleEmitter& e, const Affine& m, const Affine& space) {
     if (e.particles.empty()) return;
     const Affine& base = e.worldSpace ? space : m;
     const float k = density(base);

@@ -36,7 +36,9 @@ public:
     // Steps every particle emitter by the frame's delta time (drawing-side only). Call once per
     // frame whether or not the frame is drawn.
     void simulate();
-    // Draws the current tree into the renderer's target; the caller presents it.
+    // Draws the current tree into the renderer's target; the caller presents it. Called right
+    // after simulate() in the same frame (as the engine's drawing step does) it reuses that walk
+    // of the tree, so nothing may change the tree in between.
     void draw(const Letterbox& letterbox);
 
     Color barColor{0.06f, 0.03f, 0.07f, 1};    // around the canvas
@@ -52,8 +54,7 @@ public:
 private:
     void drawSprite(const Sprite& sprite, const Affine& toPixels);
     void drawText(const Text& text, const Affine& toPixels);
-    void drawParticles(GameObject& object, ParticleEmitter& emitter, const Affine& toPixels,
-                       const Affine& spaceToPixels);
+    void drawParticles(ParticleEmitter& emitter, const Affine& toPixels, const Affine& spaceToPixels);
     void appendGlyphs(FontFace& face, const TextBlock& block, const Affine& toPixels, float unitsPerPixel,
                       Vec2 origin, Vec2 offset, const Text& text, bool effectPass, float blockHeight);
     ClipRect clipFor(const GameObject& object) const;
@@ -65,6 +66,7 @@ private:
     FontCache fonts_;
     DrawList list_;
     std::vector<OrderedObject> order_;
+    std::uint64_t orderFrame_ = 0;  // the frame order_ was collected in (simulate, then draw)
     std::unordered_map<ObjectId, ClipRect> masks_;
     ClipRect canvasClip_;
     Stats stats_;

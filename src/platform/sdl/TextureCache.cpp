@@ -46,7 +46,8 @@ TextureCache::~TextureCache() {
 }
 
 TextureCache::Source* TextureCache::source(std::string_view path) {
-    auto [it, made] = sources_.try_emplace(std::string(path));
+    auto it = sources_.find(path);
+    if (it == sources_.end()) it = sources_.emplace(std::string(path), Source{}).first;
     Source& s = it->second;
     if (s.loaded) return s.missing ? nullptr : &s;
     s.loaded = true;

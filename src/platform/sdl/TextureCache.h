@@ -5,6 +5,7 @@
 // own size. Rasters not drawn for a while are dropped when the cache outgrows its budget.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,7 +65,11 @@ private:
     Resources& resources_;
     Log& log_;
     std::size_t budget_;
-    std::unordered_map<std::string, Source> sources_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, Source, NameHash, std::equal_to<>> sources_;  // looked up without copying
     Image dot_;
     std::uint64_t frame_ = 1;
     std::size_t bytes_ = 0;
