@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "PresentationFixture.h"
+#include "engine/Template.h"
 #include "presentation/PopupOpener.h"
 #include "presentation/flow/LoadingScreen.h"
 #include "presentation/flow/SceneFlow.h"
 #include "presentation/flow/SceneTransition.h"
+#include "presentation/popups/PopupRules.h"
 #include "presentation/scenes/Scenes.h"
 #include "progress/Configure.h"
 #include "progress/Ticks.h"
@@ -122,6 +124,30 @@ TEST_F(SceneFlowTest, TheLoadingScreenTakesEveryTouch) {
     ASSERT_NE(hit, nullptr);
     while (hit->parent()) hit = hit->parent();
     EXPECT_EQ(hit->name(), "LoadingScreen");
+}
+
+TEST_F(SceneFlowTest, EveryPopupOfBothScenesHasItsTemplateUnderItsOwnName) {
+    for (const auto* list : {&mapPopupTemplates(), &boardPopupTemplates()}) {
+        for (const std::string& name : *list) {
+            SCOPED_TRACE(name);
+            auto t = game().resources.getTemplate("Prefabs/Popups/" + name);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->root.name, name);
+            bool popup = false, grows = false;
+            for (const ComponentSpec& c : t->root.components) popup |= c.type == "Popup";
+            for (const AnimationClip& clip : t->root.animations) {
+                if (clip.name != "Open") continue;
+                for (const TweenSpec& step : clip.steps)
+                    grows |= step.kind == TweenKind::Scale && step.target.empty() && step.to.x == 1;
+            }
+            EXPECT_TRUE(popup);
+            // A popup that starts at scale 0 needs an opening that grows it back.
+            if (!opensAtFullSize(name + "(Clone)")) {
+                EXPECT_TRUE(grows);
+            }
+        }
+    }
+    EXPECT_EQ(mapPopupTemplates().size() + boardPopupTemplates().size(), 14u + 18u);
 }
 
 TEST_F(SceneFlowTest, SceneResourcesListTheTemplatesAndWhatTheyUse) {
