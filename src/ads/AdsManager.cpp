@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "ads/RewardedType.h"
 #include "game/Game.h"
 #include "presentation/PopupOpener.h"
 #include "progress/Configure.h"
@@ -197,7 +198,10 @@ void AdsManager::DispatchReward(int amount) {
     config.currentReward = AD_REWARD::NONE;
 }
 
-void AdsManager::RewardPopUp() { OpenPopup(game_, kRewardPopup); }
+void AdsManager::RewardPopUp() {
+    GameObject* popup = OpenPopup(game_, kRewardPopup);
+    if (popup && !popup->get<RewardedType>()) popup->add<RewardedType>();
+}
 
 // --- interstitials ---
 

@@ -17,14 +17,13 @@ LocalAdOptions quickAds() {
 }
 
 namespace {
-// Used when the art has not made the reward popup yet: the names RewardedType looks for.
+// Used when the scenes have no reward popup yet: the names RewardedType looks for.
 constexpr const char* kRewardedPopup = R"({"name": "RewardedPopup", "sprite": {"size": [800, 700]},
   "animations": {"Open": [{"tween": "scale", "from": [0, 0], "to": [1, 1], "duration": 0.3}],
                  "Close": [{"tween": "scale", "to": [0, 0], "duration": 0.2}]},
-  "components": [{"type": "Popup", "backgroundColor": "#000000b0"}, {"type": "RewardedType"}],
-  "children": [{"name": "Count", "text": {"text": "+ 0"}},
-               {"name": "Life", "sprite": {"image": "Sprites/UI/Icons/heart"}},
-               {"name": "Coins", "sprite": {"image": "Sprites/UI/Icons/coin"}},
+  "components": [{"type": "Popup", "backgroundColor": "#000000b0"}],
+  "children": [{"name": "Reward", "children": [{"name": "Coin", "sprite": {"image": "Sprites/UI/Icons/coin"}},
+                                               {"name": "Amount", "text": {"text": "+25"}}]},
                {"name": "Close", "sprite": {"size": [120, 120]}, "button": {"action": "Close"}}]})";
 }  // namespace
 

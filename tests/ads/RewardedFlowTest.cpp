@@ -50,11 +50,12 @@ TEST_F(RewardedFlowTest, LifeFromTheLivesPopupShowsTheLifePictureWithTheNetworks
     GameObject* popup = rewardPopup();
     ASSERT_NE(popup, nullptr);
     runFrames(2);  // the popup's start
-    GameObject* count = popup->findInChildren("Count");
+    GameObject* count = popup->findInChildren("Amount");
     ASSERT_TRUE(count && count->text);
     EXPECT_EQ(count->text->text, "+ 1");
-    EXPECT_TRUE(popup->findInChildren("Life")->activeSelf());
-    EXPECT_FALSE(popup->findInChildren("Coins")->activeSelf());
+    GameObject* picture = popup->findInChildren("Coin");
+    ASSERT_TRUE(picture && picture->sprite);
+    EXPECT_EQ(picture->sprite->image, "Sprites/UI/Icons/heart");
 }
 
 TEST_F(RewardedFlowTest, MapVideoPaysCoinsThroughTheProgressRecordAndShowsTheCoinsPicture) {
@@ -68,9 +69,8 @@ TEST_F(RewardedFlowTest, MapVideoPaysCoinsThroughTheProgressRecordAndShowsTheCoi
     GameObject* popup = rewardPopup();
     ASSERT_NE(popup, nullptr);
     runFrames(2);
-    EXPECT_EQ(popup->findInChildren("Count")->text->text, "+ 50");
-    EXPECT_FALSE(popup->findInChildren("Life")->activeSelf());
-    EXPECT_TRUE(popup->findInChildren("Coins")->activeSelf());
+    EXPECT_EQ(popup->findInChildren("Amount")->text->text, "+ 50");
+    EXPECT_EQ(popup->findInChildren("Coin")->sprite->image, "Sprites/UI/Icons/coin");
 }
 
 TEST_F(RewardedFlowTest, EveryRewardReachesItsOwnGrantOnly) {
