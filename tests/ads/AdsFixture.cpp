@@ -52,6 +52,11 @@ void AdsFixture::runFrames(int n) {
     for (int i = 0; i < n; ++i) game_->frame(kFrame);
 }
 
+void AdsFixture::runSeconds(double seconds) {
+    const Nanos end = game_->clock.nowNs() + toNanos(seconds);
+    while (game_->clock.nowNs() < end) game_->frame(kFrame);
+}
+
 bool AdsFixture::runUntil(const std::function<bool()>& done, double limitSeconds) {
     const Nanos end = game_->clock.nowNs() + toNanos(limitSeconds);
     while (!done()) {

@@ -31,6 +31,7 @@ protected:
     Game& game() { return *game_; }
     AdsManager& ads() { return game_->ads(); }
     void runFrames(int n);
+    void runSeconds(double seconds);
     [[nodiscard]] bool runUntil(const std::function<bool()>& done, double limitSeconds = 30);
     // Enters a bare scene (a canvas with "PopUps") by that name.
     void enter(const std::string& scene);
