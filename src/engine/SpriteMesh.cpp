@@ -85,12 +85,17 @@ void appendSliced(DrawList& list, const Affine& m, const LocalRect& r, const Spr
     const float su[4] = {0, fu, 1 - fu, 1};
     const float tv[4] = {0, fv, 1 - fv, 1};
     const UvRect& uv = image.uv;
+    // Upright, the grid lines sit on whole pixels: renderers that draw each of the nine parts as
+    // its own rectangle (SDL's software one) then leave no hairline gap between them.
+    const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
     std::uint32_t idx[4][4];
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             const float x = lerp(r.x0, r.x1, sx[col]), y = lerp(r.y0, r.y1, ty[row]);
             const float u = lerp(uv.u0, uv.u1, su[col]), v = lerp(uv.v1, uv.v0, tv[row]);
-            idx[row][col] = list.vertex(place(m, x, y), {u, v}, color);
+            Vec2 at = place(m, x, y);
+            if (upright) at = {std::round(at.x), std::round(at.y)};
+            idx[row][col] = list.vertex(at, {u, v}, color);
         }
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)

@@ -5,7 +5,8 @@
 //
 // Radial fill origins: 0 top, 1 right, 2 bottom, 3 left; the sweep is measured on the picture's
 // rectangle squashed to a square, so a fill amount of 0.25 always covers one quarter corner to
-// corner. A sliced picture ignores its fill.
+// corner. A sliced picture ignores its fill; drawn upright, its grid lines are snapped to whole
+// output pixels.
 
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"

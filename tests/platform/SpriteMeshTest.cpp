@@ -99,6 +99,18 @@ TEST(SpriteMeshTest, NineSliceCornersKeepTheirSize) {
     }
     EXPECT_NEAR(area(list), 400 * 100, 0.5f);
 
+    // Upright at a fractional place, the grid lines land on whole pixels (no hairline seams).
+    Affine shifted;
+    shifted.tx = 100.3f;
+    shifted.ty = 50.6f;
+    shifted.a = shifted.d = 0.77f;
+    list.clear();
+    appendSprite(list, s, shifted, image, Color::white());
+    for (const DrawVertex& v : list.vertices()) {
+        EXPECT_EQ(v.x, std::round(v.x));
+        EXPECT_EQ(v.y, std::round(v.y));
+    }
+
     // Drawn narrower than two borders, the corners shrink together and meet in the middle.
     s.size = {30, 100};
     list.clear();
