@@ -42,6 +42,7 @@ void Board::start() {
     GenerateBoard();
     BeginBooster();
     GenerateNoMatches();
+    TargetPopup();
     // The interstitial preload and the level-start report belong to the ads and analytics
     // controllers; they ask the board nothing back.
     currentLevelScore = 0;

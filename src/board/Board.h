@@ -123,8 +123,17 @@ public:
     // --- matching ---
     void GetMatches(FIND_DIRECTION direction, int matches, MatchLists& out) const;
     MatchLists GetMatches(FIND_DIRECTION direction, int matches) const;
+    // Starts a cascade loop and returns at once.
+    void FindMatches();
+
+    // --- drop and refill ---
+    void Drop();
 
     // --- state machine ---
+    // Starts the opening sequence (the target popup, then play).
+    void TargetPopup();
+    void NoMoveRegenerate();
+    std::vector<int>& Shuffle(std::vector<int>& list);
     // True when input would be taken now (the state, the lock and the moves allow a swap).
     bool acceptsInput() const {
         return state == GAME_STATE::WAITING_USER_SWAP && !lockSwap && moveLeft > 0;
@@ -133,6 +142,16 @@ public:
     bool countersIdle() const {
         return destroyingItems == 0 && droppingItems == 0 && flyingItems == 0 && matching == 0;
     }
+
+    // --- hints ---
+    // Starts the hint watch.
+    void Hint();
+    void HideHint();
+    // Starts the hint display.
+    void ShowHint();
+    bool GetHintByRainbowItem();
+    bool GetHintByBreaker();
+    bool GetHintByColor();
 
     // --- targets, moves, score ---
     void CollectItem(Item& item);
@@ -143,10 +162,32 @@ public:
     // Stars for a score under the level's thresholds.
     int StarsFor(int score) const;
 
-    // --- calls into blockers and boosters (BoardRuleHooks.cpp) ---
+    // --- calls into breakers, combinations, blockers, boosters and the level end
+    //     (BoardRuleHooks.cpp) ---
+    void SetSwapBreakers(Item& moved, Item& partner, int m1, int m2, Vec3 swapAxis);
+    void SetCascadeBreakers(const MatchLists& lists, std::size_t index);
+    void SpecialCombinations(Item& moved, Item& partner);
+    void Explode(Item& item);
+    void DestroyNeighborItems(Item& item);
+    void WaffleExplode(Node& node);
+    void CageExplode(Node& node);
+    bool CollectCollectible();
+    void CheckGenerateCollectible(std::vector<ITEM_TYPE>& out);
+    bool CheckGenerateMarshmallow();
+    bool MoveGingerbread();
+    bool GenerateGingerbread();
     void GenerateCollectibleBoxByColumn();
     void GenerateCollectibleBoxByNode();
     void BeginBooster();
+    void BoosterPress(Item& item);
+    void PreWinAutoPlay();
+    void SaveLevelInfo();
+    void UpdateScoreDisplays();
+    void DecreaseMoves(bool effect);
+
+    // --- the end of a turn and of the level (BoardLevelEnd.cpp) ---
+    void ShowInspiringPopup();
+
     // --- presentation seams ---
     AudioManager& audio() const;
     GameObject* OpenPopup(std::string_view templateName);
@@ -157,6 +198,9 @@ public:
 
     // --- engine side ---
     void start() override;
+    // The frame step (back key, input, return to play), then the drag steps of pressed pieces.
+    void update() override;
+    bool needsFrame() const override;
     // The board's first steps, run when it is attached to its root (buildBoard).
     void Awake();
     // The pointer in board space.
@@ -184,17 +228,52 @@ private:
     void GenerateItemLayer();
     void GenerateCageLayer();
 
+    // Drop and refill (BoardDrop.cpp).
+    void SetDropTargets();
+    void GenerateNewItems(bool IsDrop, Vec3 pos);
+    void Move();
+    void DropItems();
+    void MoveInto(Item& piece, Node& target);
+    Node* FindSource(Node& cell, std::vector<Vec3>* path);
+
+    // Sequences.
+    Task DestroyMatches();
+    Task StartTargetPopup();
+    Task Plus5MovesPopup();
+    Task NoMatchesRegenerate();
+    Task LevelCompleteChain(double completedHold);
+    Task LevelFailedChain();
+    Task CheckHint();
+    Task ShowHintSequence();
+    Task InspiringPopup(std::string_view popup, int encouraging);
+    Task ResetDestroyingLater(ItemRef item);
+
+    // Frame step parts (BoardStateMachine.cpp).
+    void FrameStep();
+    void BackKey();
+    void PressAndRelease();
+    void DragSteps();
+    Item* ItemUnderPointer() const;
+    bool helpOnScreen() const;
+    bool hasRecolourablePiece() const;
+    void playMascot(std::string_view clip);
+
     void startTask(std::string_view name, Task task);
+    void CheckHintNode(Node* node, int color, bool needMove);
 
     int rows_ = 0, columns_ = 0;
     std::deque<Item> pool_;
     std::vector<std::uint32_t> freeItems_;
     std::size_t liveItems_ = 0;
     ItemViews views_;
+    std::vector<ItemRef> dragged_;  // pieces whose drag is on
+    bool regenerationFailed_ = false;  // recolouring found no move; cleared when a piece is destroyed
     std::unordered_map<std::string, std::shared_ptr<const Template>> visualTemplates_;
     // Scratch memory reused from wave to wave.
     std::vector<Item*> runScratch_;
-
+    std::vector<std::int8_t> sourceMemo_;
+    std::vector<ITEM_TYPE> collectibleScratch_;
+    std::vector<Vec3> pathScratch_;
 };
 
 // The board of the current play scene, or nullptr.

@@ -20,4 +20,6 @@ MatchLists Board::GetMatches(FIND_DIRECTION direction, int matches) const {
     return lists;
 }
 
+void Board::FindMatches() { startTask("DestroyMatches", DestroyMatches()); }
+
 }  // namespace cc

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "board/BoardScene.h"
+#include "progress/Configure.h"
 
 namespace cc::test {
 
@@ -115,7 +116,16 @@ std::shared_ptr<ResourceStore> boardResources() {
     return store;
 }
 
-BoardKit::BoardKit(std::uint64_t seed) : tg(seed, boardResources()) {}
+void expectAt(const Item& piece, Vec3 at) {
+    const GameObject* v = piece.gameObject();
+    ASSERT_NE(v, nullptr);
+    EXPECT_NEAR(v->localPosition.x, at.x, 1e-4) << "piece at " << piece.node->i << "," << piece.node->j;
+    EXPECT_NEAR(v->localPosition.y, at.y, 1e-4) << "piece at " << piece.node->i << "," << piece.node->j;
+}
+
+BoardKit::BoardKit(std::uint64_t seed, bool hints) : tg(seed, boardResources()) {
+    game().configure().showHint = hints;
+}
 
 LevelLoadResult BoardKit::load(const LevelSpec& spec, int level) { return loadText(levelJson(spec), level); }
 
@@ -128,6 +138,58 @@ Board& BoardKit::start() {
     buildBarePlayScene(game());
     tg.runFrames(1);
     return board();
+}
+
+Board& BoardKit::play() {
+    Board& b = start();
+    EXPECT_TRUE(tg.runUntil([&] { return b.acceptsInput(); }, 10)) << "the opening sequence did not end";
+    return b;
+}
+
+Vec2 BoardKit::canvasOf(Vec3 boardPosition) {
+    return game().camera.worldToCanvas(board().root().transformPoint(boardPosition));
+}
+
+Vec2 BoardKit::canvasOfCell(int r, int c) { return canvasOf(board().NodeLocalPosition(r, c)); }
+
+void BoardKit::drag(int r, int c, Vec2 offset) {
+    const Vec2 at = canvasOfCell(r, c);
+    game().input.pointerDown(at);
+    tg.runFrames(1);
+    game().input.pointerMove(at + offset);
+    tg.runFrames(1);
+    game().input.pointerUp(at + offset);
+    tg.runFrames(1);
+}
+
+bool BoardKit::swap(int r, int c, SWAP_DIRECTION direction) {
+    if (!tg.runUntil([&] { return board().acceptsInput(); }, 30)) return false;
+    const float cell = board().NodeSize() * game().camera.pixelsPerUnit();
+    Vec2 offset{};
+    switch (direction) {
+        case SWAP_DIRECTION::TOP: offset = {0, cell}; break;
+        case SWAP_DIRECTION::BOTTOM: offset = {0, -cell}; break;
+        case SWAP_DIRECTION::LEFT: offset = {-cell, 0}; break;
+        case SWAP_DIRECTION::RIGHT: offset = {cell, 0}; break;
+        case SWAP_DIRECTION::NONE: break;
+    }
+    drag(r, c, offset);
+    return true;
+}
+
+bool BoardKit::idle() {
+    Board& b = board();
+    return b.levelEnd != LevelEnd::None ||
+           (b.state == GAME_STATE::WAITING_USER_SWAP && !b.lockSwap && b.countersIdle());
+}
+
+bool BoardKit::runUntilIdle(double limitSeconds) {
+    return tg.runUntil([&] { return idle(); }, limitSeconds);
+}
+
+void BoardKit::clearCell(int r, int c) {
+    Node* n = board().GetNode(r, c);
+    if (n && n->item) board().ReleaseItem(*n->item);
 }
 
 std::string BoardKit::row(int r) {

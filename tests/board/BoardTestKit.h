@@ -40,9 +40,14 @@ std::string fixturePath(const std::string& name);
 // real objects that can be found and closed by name.
 std::shared_ptr<ResourceStore> boardResources();
 
+// The piece's view is at `at` (to within float rounding of the animations' last step).
+void expectAt(const Item& piece, Vec3 at);
+
+// A headless game for board tests. Hints are off unless a test turns them on, so a tiny board
+// without a possible move is not recoloured under the test's feet.
 class BoardKit {
 public:
-    explicit BoardKit(std::uint64_t seed = 1);
+    explicit BoardKit(std::uint64_t seed = 1, bool hints = false);
 
     TestGame tg;
     Game& game() { return tg.game(); }
@@ -54,6 +59,21 @@ public:
     // Builds the bare play scene with the board and runs the frame in which it starts.
     Board& start();
     Board& board() { return *game().board(); }
+
+    // Builds and starts the board and runs through its opening sequence until it takes input.
+    Board& play();
+    // The canvas point of a board position (board space), as a finger would touch it.
+    Vec2 canvasOf(Vec3 boardPosition);
+    Vec2 canvasOfCell(int r, int c);
+    // Presses on cell (r, c), drags by `offset` canvas pixels, releases: one frame each.
+    void drag(int r, int c, Vec2 offset);
+    // A swap as the player makes it: waits for input, then drags toward the neighbour.
+    [[nodiscard]] bool swap(int r, int c, SWAP_DIRECTION direction);
+    // The board is at rest and takes input again, or the level has ended.
+    bool idle();
+    [[nodiscard]] bool runUntilIdle(double limitSeconds = 60);
+    // Empties a cell as a completed destruction would.
+    void clearCell(int r, int c);
 
     // The level-file names of row r's pieces ("-" for an empty cell), blank-separated.
     std::string row(int r);

@@ -24,7 +24,7 @@ TEST(LevelValidator, FixturesAsTheDesignerSeesThem) {
     };
     const Case cases[] = {
         {"basic.json", {}},
-        {"renamed_ids.json", {"target_1 asks for 5 of an empty target type"}},
+        {"renamed_ids.json", {"target_1 asks for 5 of an empty target type", "no target slot has a kind that play counts"}},
         {"score_only.json", {"target_1 asks for 5000 of a score target", "no target slot has a kind that play counts"}},
         {"fixed_run.json", {"a run made only of pieces the level file placed"}},
         {"one_colour.json", {"cannot fill the random cells without runs"}},

@@ -14,6 +14,7 @@
 #include "presentation/flow/SceneFlow.h"
 #include "presentation/flow/SceneTransition.h"
 #include "presentation/scenes/Scenes.h"
+#include "progress/Configure.h"
 #include "support/TestGame.h"
 
 namespace cc::test {
@@ -51,8 +52,11 @@ protected:
     // The board's opening sequence belongs to the board; here the level is simply ready to play.
     void boardReady() {
         ASSERT_NE(game().board(), nullptr);
-        game().board()->state = GAME_STATE::WAITING_USER_SWAP;
-        game().board()->lockSwap = false;
+        // The pause button works once the board's opening sequence (the target popup) has ended;
+        // no hint watch, so no shakes or recolouring of the fixture's tiny board in the pictures.
+        game().configure().showHint = false;
+        Board* b = game().board();
+        ASSERT_TRUE(tg->runUntil([&] { return b->state == GAME_STATE::WAITING_USER_SWAP && !b->lockSwap; }, 10));
     }
 
     std::shared_ptr<ResourceStore> store = sourceResources();

@@ -1,0 +1,222 @@
+// Drop and refill: pieces fall straight down as far as they can, new pieces enter above every
+// column whose top is open, and gaps that cannot be reached from straight above are fed
+// diagonally from a neighbouring column along a computed path. Every move is decided on the
+// model first (cells re-linked at once); the fall animations follow.
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/Board.h"
+#include "board/LevelLoader.h"
+#include "presentation/audio/AudioManager.h"
+#include "progress/Configure.h"
+
+namespace cc {
+
+namespace {
+constexpr float kCell = 0.96f;
+constexpr float kAtTarget = 0.1f;  // a piece this close to its target counts as there
+}  // namespace
+
+void Board::Drop() {
+    SetDropTargets();
+    GenerateNewItems(true, {});
+    Move();
+    DropItems();
+}
+
+void Board::MoveInto(Item& piece, Node& target) {
+    Node* from = piece.node;
+    target.item = &piece;
+    piece.node = &target;
+    if (from && from != &target && from->item == &piece) from->item = nullptr;
+}
+
+void Board::SetDropTargets() {
+    for (int j = 0; j < columns_; ++j) {
+        for (int i = rows_ - 1; i >= 0; --i) {
+            Node* n = GetNode(i, j);
+            if (!n || !n->item || !n->item->Movable()) continue;
+            Item* piece = n->item;
+            Node* target = n->BottomNeighbor();
+            if (!target || !target->CanGoThrough()) continue;
+            if (!target->item) {
+                for (int r = i + 2; r < rows_; ++r) {
+                    Node* c = GetNode(r, j);
+                    if (!c) continue;
+                    if (!c->item && c->CanStoreItem()) target = c;
+                    if (!c->CanGoThrough()) break;
+                    if (c->item && !c->item->Movable()) break;  // a movable piece below does not stop the search
+                }
+            }
+            if (!target->item && target->CanStoreItem()) MoveInto(*piece, *target);
+        }
+    }
+}
+
+void Board::GenerateNewItems(bool IsDrop, Vec3 pos) {
+    const LevelLoader& level = levelLoader();
+    Random& random = engine().random;
+    bool marshmallowPlaced = false;
+    for (int j = 0; j < columns_; ++j) {
+        int lowest = -1;
+        int passThroughTop = 0;  // pass-through cells at the top of the column, from row 0 down
+        while (const Node* t = GetNode(passThroughTop, j)) {
+            if (t->tile.type != TILE_TYPE::PASS_THROUGH) break;
+            ++passThroughTop;
+        }
+        for (int i = rows_ - 1; i >= 0; --i) {
+            Node* n = GetNode(i, j);
+            if (!n || n->item || !n->CanGenerateNewItem()) continue;
+            bool collectible = false;
+            if (i == 0) {
+                CheckGenerateCollectible(collectibleScratch_);
+                const auto& marks = level.collectibleGenerateMarkers;
+                collectible = !collectibleScratch_.empty() &&
+                              (marks.empty() || std::find(marks.begin(), marks.end(), j) != marks.end());
+            }
+            const bool marshmallow = CheckGenerateMarshmallow();
+            Vec3 startAt;
+            if (pos != Vec3{}) {
+                startAt = pos + Vec3{0, kCell, 0};
+            } else {
+                lowest = std::max(lowest, i);
+                startAt = n->position() + Vec3{0, kCell * static_cast<float>(lowest + 1 - passThroughTop), 0};
+            }
+            ITEM_TYPE kind = ITEM_TYPE::COOKIE_RAMDOM;
+            if (collectible && random.range(0, 2) == 1) {
+                kind = collectibleScratch_[static_cast<std::size_t>(
+                    random.range(0, static_cast<int>(collectibleScratch_.size())))];
+            } else if (marshmallow && random.range(0, 2) == 1 && !marshmallowPlaced) {
+                kind = ITEM_TYPE::MARSHMALLOW;
+                marshmallowPlaced = true;
+            }
+            if (Item* piece = n->GenerateItem(kind))
+                if (GameObject* v = piece->gameObject()) v->localPosition = IsDrop ? startAt : n->position();
+        }
+    }
+}
+
+// The source of a gap and, when asked, the path into it: straight above through empty cells
+// first, then from the upper left, then from the upper right. Cells found to have no source are
+// remembered for the rest of the search, so it visits each cell once.
+Node* Board::FindSource(Node& cell, std::vector<Vec3>* path) {
+    sourceMemo_.assign(nodes.size(), 0);
+    struct Search {
+        std::vector<std::int8_t>& noSource;
+        std::vector<Vec3>* path;
+        Node* from(Node& x) {
+            auto& memo = noSource[static_cast<std::size_t>(x.OrderOnBoard())];
+            if (memo) return nullptr;
+            const std::size_t mark = path ? path->size() : 0;
+            if (path) path->push_back(x.position());
+            Node* above = x.TopNeighbor();
+            if (above && !above->item && above->CanGoThrough())
+                if (Node* s = from(*above)) return s;
+            for (Node* d : {x.TopLeftNeighbor(), x.TopRightNeighbor()}) {
+                if (!d) continue;
+                if (!d->item && d->CanGoThrough()) {
+                    if (Node* s = from(*d)) return s;
+                } else if (d->item && d->item->Movable()) {
+                    return d;
+                }
+            }
+            memo = 1;
+            if (path) path->resize(mark);
+            return nullptr;
+        }
+    };
+    return Search{sourceMemo_, path}.from(cell);
+}
+
+Node* Node::GetSourceNode() const { return board->FindSource(*const_cast<Node*>(this), nullptr); }
+
+void Node::GetMovePath(std::vector<Vec3>& out) const {
+    out.clear();
+    board->FindSource(*const_cast<Node*>(this), &out);
+}
+
+void Board::Move() {
+    for (int i = rows_ - 1; i >= 0; --i) {
+        for (int j = 0; j < columns_; ++j) {
+            Node* x = GetNode(i, j);
+            if (!x || x->item || !x->CanStoreItem()) continue;
+            pathScratch_.clear();
+            Node* source = FindSource(*x, &pathScratch_);
+            if (!source) continue;
+            const Vec3 pos = ColumnFirstItemPosition(0, source->j);
+            pathScratch_.push_back(source->position());
+            Item& piece = *source->item;
+            MoveInto(piece, *x);
+            if (pathScratch_.size() >= 2) {
+                std::reverse(pathScratch_.begin(), pathScratch_.end());  // from the source down to the gap
+                piece.dropPath.assign(pathScratch_.begin(), pathScratch_.end());
+            }
+            SetDropTargets();
+            GenerateNewItems(true, pos);  // the freed cells refill at once, from above the source column
+        }
+    }
+}
+
+void Board::DropItems() {
+    for (int j = 0; j < columns_; ++j)
+        for (int i = rows_ - 1; i >= 0; --i)
+            if (Node* n = GetNode(i, j); n && n->item) n->item->Drop();
+}
+
+void Item::Drop() {
+    if (dropping) return;
+    dropping = true;
+    GameObject* v = gameObject();
+    if (!v || !node) {
+        dropping = false;
+        return;
+    }
+    Board* b = board;
+    const ItemRef r = ref();
+    const double perCell = b->game().configure().dropTime;
+    const Vec3 at = v->localPosition;
+    auto onStart = [b, r] {
+        if (Item* it = b->get(r)) it->OnStartDrop();
+    };
+    auto onComplete = [b, r] {
+        if (Item* it = b->get(r)) it->OnCompleteDrop();
+    };
+    TweenEngine& tweens = b->engine().tweens;
+    if (dropPath.size() < 2) {
+        const Vec3 target = node->position();
+        if (std::fabs(at.x - target.x) <= kAtTarget && std::fabs(at.y - target.y) <= kAtTarget) {
+            dropping = false;
+            return;
+        }
+        ++b->droppingItems;
+        tweens.moveTo(*v, target, (at.y - target.y) / kCell * perCell)
+            .local()
+            .ease(Ease::Linear)
+            .onStart(onStart)
+            .onComplete(onComplete);
+        return;
+    }
+    ++b->droppingItems;
+    // Points one cell apart from where the piece is down to the path's start, so it enters the
+    // path at the fall speed.
+    for (float d = at.y - dropPath.front().y; d > kAtTarget;) {
+        d -= kCell;
+        dropPath.insert(dropPath.begin(), dropPath.front() + Vec3{0, kCell, 0});
+    }
+    tweens.movePath(*v, dropPath, (at.y - dropPath.back().y) / kCell * perCell)
+        .local()
+        .ease(Ease::Linear)
+        .onStart(onStart)
+        .onComplete(onComplete);
+}
+
+void Item::OnCompleteDrop() {
+    if (!dropping) return;
+    board->audio().DropAudio();
+    dropPath.clear();
+    --board->droppingItems;
+    dropping = false;
+}
+
+}  // namespace cc
