@@ -81,6 +81,7 @@ void AdsFixture::tapClose() {
     ASSERT_NE(panel, nullptr);
     GameObject* close = panel->find("Card/Close");
     ASSERT_NE(close, nullptr);
+    runFrames(1);  // a button shown this frame takes touches from the next
     const Vec3 at = close->position();
     game_->input.pointerDown({at.x, at.y});
     game_->input.pointerUp({at.x, at.y});

@@ -46,7 +46,6 @@ private:
 class LocalAdNetwork::Interstitial : public InterstitialAd {
 public:
     Interstitial(LocalAdNetwork& net, std::shared_ptr<Unit> unit) : net_(net), unit_(std::move(unit)) {}
-    ~Interstitial() override { unit_->destroyed = true; }
     void setEvents(Events e) override {
         std::lock_guard lock(unit_->mutex);
         unit_->loaded = std::move(e.loaded);
@@ -182,6 +181,7 @@ void LocalAdNetwork::show(const std::shared_ptr<Unit>& unit) {
     setup.autoCloseSeconds = options_.autoCloseSeconds;
     setup.clickable = !options_.clickUrl.empty();
     auto& panel = root->add<LocalAdPanel>(setup);
+    panel.prepare();
     const std::string type = options_.rewardType;
     const double amount = options_.rewardAmount;
     panel.onEarned = [this, unit, type, amount] {

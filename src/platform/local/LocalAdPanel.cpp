@@ -7,12 +7,14 @@
 
 namespace cc {
 
-void LocalAdPanel::start() {
+void LocalAdPanel::prepare() {
     setActive("Card/Close", false);
     setActive("Card/Install", setup_.clickable);
     setText("Card/AdBadge/Label", setup_.rewarded ? "Rewarded ad" : "Ad");
-    engine().tasks.start(objectId(), "LocalAdPanel.countdown", Countdown());
+    setText("Card/Caption", "");
 }
+
+void LocalAdPanel::start() { engine().tasks.start(objectId(), "LocalAdPanel.countdown", Countdown()); }
 
 Task LocalAdPanel::Countdown() {
     double remaining = std::max(0.0, setup_.countdownSeconds);

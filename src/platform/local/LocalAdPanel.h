@@ -28,6 +28,8 @@ public:
     std::function<void()> onClicked;  // the install button
     std::function<void()> onClosed;   // the close button, or the panel went away
 
+    // Sets the panel up for its kind at once, before it is first drawn.
+    void prepare();
     void start() override;
     bool onAction(std::string_view action, GameObject& source) override;
     void onDestroy() override;
