@@ -1,5 +1,8 @@
 #include "app/PhoneServices.h"
 
+#include <cstdlib>
+
+#include "platform/local/LocalServices.h"
 #include "platform/null/NullPlatform.h"
 
 namespace cc::app {
@@ -7,10 +10,14 @@ namespace cc::app {
 Platform startingPlatform() { return makeNullPlatform(); }
 
 void wirePhoneServices(Platform& platform, const AppOptions& options) {
-    // No local SDK stand-in exists yet: the headless ones stay (no ads fill, analytics and
-    // attribution recorded in memory, remote config on its defaults).
-    (void)platform;
-    (void)options;
+    // The local stand-ins: an ad network with its house-ad panel, analytics, usage analytics and
+    // attribution writing JSON lines to the data folder, remote config from
+    // $COOKIE_CASCADE_REMOTE_CONFIG (an address or a file) or "remote_config.json" there.
+    LocalServicesOptions local;
+    // Nobody is there to close an ad in a headless run: each closes as soon as it lets a player.
+    if (options.headless) local.ads.autoCloseSeconds = 0;
+    if (const char* source = std::getenv("COOKIE_CASCADE_REMOTE_CONFIG")) local.remoteConfig.source = source;
+    installLocalServices(platform, std::move(local));
 }
 
 }  // namespace cc::app
