@@ -4,6 +4,9 @@
 #include "ads/AdsSetup.h"
 #include "board/Board.h"
 #include "board/LevelLoader.h"
+#include "economy/DailyRewards.h"
+#include "economy/EconomySetup.h"
+#include "economy/InAppsIntegration.h"
 #include "online/SocialController.h"
 #include "platform/null/NullPhoneServices.h"
 #include "presentation/PresentationSetup.h"
@@ -41,6 +44,10 @@ Game::Game(Platform platform, EngineOptions options)
     gameAnalytics_ = std::make_unique<GameAnalytics>(*this);
     setAnalytics(std::make_unique<AnalyticsU>(*this));
     startAdsAndTelemetry(*this);
+    registerEconomy(*this);  // shops, booster popups, daily rewards, lucky spin
+    dailyRewards_ = std::make_unique<DailyRewards>(*this);
+    purchases_ = std::make_unique<InAppsIntegration>(*this);
+    purchases_->Start();  // registers the products with the store
     tasks.start("Configure.firstFrame", configureFirstFrame(*this));
 }
 

@@ -16,8 +16,10 @@ class AnalyticsU;
 class AudioManager;
 class Board;
 class Configure;
+class DailyRewards;
 class GameAnalytics;
 class GameData;
+class InAppsIntegration;
 class LevelLoader;
 class SceneFlow;
 class ScreenReports;
@@ -54,6 +56,10 @@ public:
     GameAnalytics* gameAnalytics() { return gameAnalytics_.get(); }
     // Screen and milestone reports, when the screen reports are the analytics' own.
     AnalyticsU* analyticsU();
+    // The purchase bridge: the in-app store's products, purchases and their credit.
+    InAppsIntegration& purchases() { return *purchases_; }
+    // The daily reward calendar.
+    DailyRewards& dailyRewards() { return *dailyRewards_; }
 
 private:
     std::unique_ptr<Configure> configure_;
@@ -66,6 +72,8 @@ private:
     std::unique_ptr<ScreenReports> analytics_;
     std::unique_ptr<AdsManager> ads_;
     std::unique_ptr<GameAnalytics> gameAnalytics_;
+    std::unique_ptr<InAppsIntegration> purchases_;
+    std::unique_ptr<DailyRewards> dailyRewards_;
 };
 
 // A component of the game's own logic, with the Game at hand.

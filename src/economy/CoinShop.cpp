@@ -1,0 +1,28 @@
+#include "economy/CoinShop.h"
+
+#include <string_view>
+
+#include "economy/ShopManager.h"
+#include "game/Game.h"
+#include "presentation/PopupOpener.h"
+#include "presentation/popups/PopupRules.h"
+
+namespace cc {
+
+bool onBoardScene(Game& game) { return game.scenes.current() == "Play"; }
+
+GameObject* OpenCoinShop(Game& game) {
+    if (onBoardScene(game)) {
+        if (popupPresent(game, "ShopPopupPlay(Clone)")) return nullptr;
+        return OpenPopup(game, ShopManager::kPlayShop);
+    }
+    for (std::string_view covering : {"ShopPopupMap(Clone)", "DailyRewardsPopup(Clone)", "InvitePopup(Clone)", "RatePopup(Clone)"})
+        if (popupPresent(game, covering)) return nullptr;
+    // While the wheel turns its close button is not pressable, and the coin button is ignored.
+    if (GameObject* wheel = game.world.find("Canvas/PopUps/LuckySpinPopup(Clone)"))
+        if (GameObject* close = wheel->findInChildren("Close"); close && close->button && !close->button->interactable)
+            return nullptr;
+    return OpenPopup(game, ShopManager::kMapShop);
+}
+
+}  // namespace cc
