@@ -1,11 +1,15 @@
 // The list of the program's modes. A mode for people who make the game is one more line here.
 
+#include "app/BoardRunnerMode.h"
 #include "app/ModeRegistry.h"
 #include "app/PlayMode.h"
+#include "app/ValidateLevelMode.h"
 
 namespace cc::app {
 
 void registerModes(ModeRegistry& registry) {
+    registry.add(std::make_unique<ValidateLevelMode>());
+    registry.add(std::make_unique<BoardRunnerMode>());
     registry.setDefault(std::make_unique<PlayMode>());
 }
 
