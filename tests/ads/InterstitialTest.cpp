@@ -148,6 +148,22 @@ TEST_F(InterstitialTest, LoadingScreenWaitsOneSecondAppliesTheRuleAndWaitsForThe
     EXPECT_EQ(shown(), 1);
 }
 
+TEST_F(InterstitialTest, AShowThatFailsDoesNotHoldTheLoadingScreen) {
+    ads().LoadInterstitialButtonClicked();
+    ASSERT_TRUE(runUntil([&] { return ads().INT_LevelWin.isInterstitial_loaded; }));
+    network->options().panelTemplate = "Prefabs/Ads/NoSuchPanel";  // the network cannot show it
+    game().configure().adType = AD_TYPE::FAIL;
+    bool done = false;
+    auto body = [&]() -> Task {
+        co_await ads().LoadingScreenAds();
+        done = true;
+    };
+    game().tasks.start("loading screen", body());
+    ASSERT_TRUE(runUntil([&] { return done; }, 3));
+    EXPECT_FALSE(ads().adShowned);
+    EXPECT_TRUE(parts.log->contains("HandleInterstitialFailedToShow event received with message: The ad could not be shown"));
+}
+
 TEST_F(InterstitialTest, LoadingScreenAfterNoLevelEndGoesStraightOn) {
     bool done = false;
     auto body = [&]() -> Task {

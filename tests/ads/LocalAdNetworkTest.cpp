@@ -7,6 +7,7 @@
 #include "AdsFixture.h"
 #include "platform/local/LocalAdPanel.h"
 #include "platform/local/SdkThread.h"
+#include "support/TestGame.h"
 
 namespace cc::test {
 namespace {
@@ -101,6 +102,22 @@ TEST(LocalAdNetworkUnattachedTest, ANetworkWithoutTheGameWindowFailsItsLoads) {
     ad->setEvents(e);
     ad->load(AdRequest{});
     EXPECT_EQ(failure, "The ad network is not started");
+}
+
+}  // namespace
+}  // namespace cc::test
+
+namespace cc::test {
+namespace {
+
+// Once the headless services have answered, nothing looks at the mailbox every frame, so an
+// idle game can skip quiet frames (the bot and the tests run at full speed).
+TEST(MailboxTest, AHeadlessGameStopsWatchingOnceEveryAnswerHasCome) {
+    TestGame tg;
+    EXPECT_GT(tg->ads().mailbox().waiting(), 0);
+    tg.runFrames(3);
+    EXPECT_EQ(tg->ads().mailbox().waiting(), 0);
+    EXPECT_FALSE(tg->tasks.running(ObjectId{}, "MainLoopMailbox.watch"));
 }
 
 }  // namespace

@@ -98,6 +98,12 @@ TEST_F(RewardedFlowTest, ARewardWhileCurrentRewardIsNoneChangesNothing) {
     EXPECT_EQ(rewardPopup(), nullptr);
 }
 
+TEST_F(RewardedFlowTest, ANegativeAmountFromTheNetworkPaysNothingRatherThanTakingCoins) {
+    network->options().rewardAmount = -20;
+    ASSERT_TRUE(watch(AD_REWARD::COINS));
+    EXPECT_EQ(paid[AD_REWARD::COINS], std::vector<int>{0});
+}
+
 TEST_F(RewardedFlowTest, TheNextAdLoadsWhileThisOnePlaysEvenWhenOpenedWithinTheLoadGuard) {
     // The quick network loads in 0.5 s, so this ad opens while the 1 s guard of its load is up.
     ASSERT_TRUE(runUntil([&] { return ads().isVideoAdAvailable(); }));
