@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/local/LocalServices.h"
+#include "platform/local/LocalStore.h"
 #include "platform/null/NullPlatform.h"
 
 namespace cc::app {
@@ -18,6 +19,9 @@ void wirePhoneServices(Platform& platform, const AppOptions& options) {
     if (options.headless) local.ads.autoCloseSeconds = 0;
     if (const char* source = std::getenv("COOKIE_CASCADE_REMOTE_CONFIG")) local.remoteConfig.source = source;
     installLocalServices(platform, std::move(local));
+    // The in-app store: purchases are confirmed on its sheet in the game's window; in the data
+    // folder "test-store.json" steers it and "test-store-purchases.json" keeps what was paid.
+    installLocalStore(platform);
 }
 
 }  // namespace cc::app

@@ -25,7 +25,7 @@ public:
     ObjectRef Tick;
     std::string geticon;
     std::string availablesprite = "Sprites/UI/Panels/panel_blue";
-    std::string claimedsprite = "Sprites/UI/Panels/panel_dark";
+    std::string claimedsprite = "Sprites/UI/Panels/panel_main";
     std::string lockedsprite = "Sprites/UI/Panels/panel_inner";
     ObjectRef Available, NotAvailable, Claimed;
 

@@ -73,6 +73,10 @@ void EconomyFixture::enter(const std::string& scene) {
     game->scenes.add(scene, [scene](Engine& e) {
         GameObject& canvas = e.world.create("Canvas");
         canvas.setSpace(Space::Canvas);
+        // A backdrop for the screenshots: the first ground of the map, or the board's sky.
+        GameObject& backdrop = e.world.create("Backdrop", &canvas);
+        backdrop.addSprite().image = scene == "Play" ? "Sprites/Play/Background/bg_0" : "Sprites/Map/Grounds/ground_1";
+        backdrop.sprite->size = {1080, 1920};
         e.world.create("PopUps", &canvas);
         if (scene == "Play") e.instantiate("Prefabs/Scenes/PlayCanvasUp", nullptr, false);
     });
@@ -84,6 +88,11 @@ GameObject* EconomyFixture::openPopup(const std::string& name) {
     GameObject* popup = OpenPopup(*game, name);
     frames(1);  // its components start
     return popup;
+}
+
+void EconomyFixture::closePopup(const std::string& cloneName) {
+    ClosePopup(*game, cloneName);
+    seconds(0.6);
 }
 
 std::string EconomyFixture::text(const std::string& path) {

@@ -30,6 +30,8 @@ protected:
     // Enters a bare "Map" or "Play" scene.
     void enter(const std::string& scene);
     GameObject* openPopup(const std::string& name);
+    // Closes an open popup ("LuckySpinPopup(Clone)") and waits until it has gone.
+    void closePopup(const std::string& cloneName);
     GameObject* find(const std::string& path) { return game->world.find(path); }
     std::string text(const std::string& path);
     bool shown(const std::string& path);

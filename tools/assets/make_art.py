@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import blockers, board, cakes, collectibles, effects, icons, map_ui, mascots, out, pieces, readme, scenery, screens, ui  # noqa: E402
+from art import blockers, board, cakes, collectibles, effects, icons, map_ui, mascots, out, pieces, readme, scenery, screens, ui, wheel  # noqa: E402
 
 # Folders this script owns entirely; they are emptied first so nothing stale survives.
 GENERATED = ["Sprites", "Prefabs", "Effects", "StripeAnim", "Cakes", "Particles"]
@@ -26,6 +26,7 @@ def main():
     cakes.make()
     icons.make()
     ui.make()
+    wheel.make()
     scenery.make()
     map_ui.make()
     mascots.make()

@@ -292,4 +292,12 @@ bool LocalStore::saveState() {
     return files_.write(options_.pendingFile, doc.dump(1));
 }
 
+LocalStore* installLocalStore(Platform& platform, LocalStoreOptions options) {
+    auto store = std::make_unique<LocalStore>(*platform.files, *platform.device, std::move(options));
+    LocalStore* raw = store.get();
+    platform.purchases = std::move(store);
+    platform.engineAttach.push_back([raw](Engine& engine) { raw->attach(engine); });
+    return raw;
+}
+
 }  // namespace cc

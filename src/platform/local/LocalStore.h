@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "platform/Platform.h"
 #include "platform/Purchases.h"
 #include "platform/local/SdkThread.h"
 
@@ -116,5 +117,9 @@ private:
     ObjectRef sheet_;
     SdkThread thread_;  // last: joined first, while everything it may touch still exists
 };
+
+// Puts a local store into a platform (its files and device must be set) and has it attached to
+// the engine when the Game is made. Returns the store, for the caller to steer.
+LocalStore* installLocalStore(Platform& platform, LocalStoreOptions options = {});
 
 }  // namespace cc
