@@ -125,14 +125,23 @@ GameObject* Board::OpenPopup(std::string_view templateName) { return cc::OpenPop
 
 void Board::ClosePopup(std::string_view cloneName) { cc::ClosePopup(game(), cloneName); }
 
-bool Board::PopupOpen(std::string_view cloneName) const {
-    std::string path = "Canvas/PopUps/";
-    path += cloneName;
-    return engine().world.find(path) != nullptr;
+GameObject* Board::findInScene(std::string_view root, std::string_view rest) const {
+    const World& world = engine().world;
+    for (ObjectId id : world.roots())
+        if (GameObject* r = world.get(id); r && r->name() == root)
+            if (GameObject* hit = r->find(rest)) return hit;
+    return nullptr;
 }
 
+GameObject* Board::popupObject(std::string_view cloneName) const {
+    GameObject* popUps = findInScene("Canvas", "PopUps");
+    return popUps ? popUps->find(cloneName) : nullptr;
+}
+
+bool Board::PopupOpen(std::string_view cloneName) const { return popupObject(cloneName) != nullptr; }
+
 BoardTutorial* Board::tutorial() const {
-    GameObject* help = engine().world.find("Canvas/Help");
+    GameObject* help = findInScene("Canvas", "Help");
     return help ? help->get<BoardTutorial>() : nullptr;
 }
 

@@ -194,6 +194,10 @@ public:
     void ClosePopup(std::string_view cloneName);
     // "Canvas/PopUps/<cloneName>" exists.
     bool PopupOpen(std::string_view cloneName) const;
+    GameObject* popupObject(std::string_view cloneName) const;
+    // An object by path below a scene root of the given name: a lookup that stays cheap when the
+    // object is not there (the board asks every swap whether a tutorial is on screen).
+    GameObject* findInScene(std::string_view root, std::string_view rest) const;
     BoardTutorial* tutorial() const;
 
     // --- engine side ---

@@ -41,8 +41,8 @@ void Board::FrameStep() {
 }
 
 bool Board::helpOnScreen() const {
-    for (const char* path : {"Canvas/Help", "CanvasUp/Booster/Help"})
-        if (GameObject* o = engine().world.find(path); o && o->activeInHierarchy()) return true;
+    for (GameObject* o : {findInScene("Canvas", "Help"), findInScene("CanvasUp", "Booster/Help")})
+        if (o && o->activeInHierarchy()) return true;
     return false;
 }
 
@@ -67,12 +67,7 @@ bool pressPopupButton(GameObject& popup, std::string_view word) {
 
 void Board::BackKey() {
     if (helpOnScreen()) return;  // a tutorial step is on screen
-    World& world = engine().world;
-    auto popup = [&](std::string_view clone) -> GameObject* {
-        std::string path = "Canvas/PopUps/";
-        path += clone;
-        return world.find(path);
-    };
+    auto popup = [&](std::string_view clone) { return popupObject(clone); };
     if (popup("RewardedPopup(Clone)")) {
         ClosePopup("RewardedPopup(Clone)");
         return;
@@ -108,7 +103,7 @@ void Board::BackKey() {
     }
     if (lockSwap || state != GAME_STATE::WAITING_USER_SWAP) return;
     // Open the settings as the settings button does.
-    if (GameObject* button = world.find("CanvasUp/Group/Settings"); button && button->button) {
+    if (GameObject* button = findInScene("CanvasUp", "Group/Settings"); button && button->button) {
         const std::string action = button->button->action;
         button->sendAction(action);
     } else {
