@@ -4,20 +4,33 @@
 The output is deterministic; commit it together with any change here."""
 
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art import blockers, board, cakes, collectibles, effects, icons, map_ui, mascots, out, pieces, readme, scenery, screens, ui, wheel  # noqa: E402
 
-# Folders this script owns entirely; they are emptied first so nothing stale survives.
-GENERATED = ["Sprites", "Prefabs", "Effects", "StripeAnim", "Cakes", "Particles"]
+# The files the last run wrote. Only those are removed before a new run, so nothing stale of the
+# generator survives while hand-made templates beside them (popups, ads, overlays) stay untouched.
+MANIFEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "generated-files.txt")
+
+
+def remove_previous():
+    if not os.path.exists(MANIFEST):
+        return
+    with open(MANIFEST, encoding="utf-8") as fh:
+        for rel in fh.read().split("\n"):
+            if rel:
+                path = os.path.join(out.ASSETS, rel)
+                if os.path.isfile(path):
+                    os.remove(path)
+    for top, dirs, files in os.walk(out.ASSETS, topdown=False):
+        if top != out.ASSETS and not dirs and not files:
+            os.rmdir(top)
 
 
 def main():
-    for d in GENERATED:
-        shutil.rmtree(os.path.join(out.ASSETS, d), ignore_errors=True)
+    remove_previous()
     pieces.make_cookies()
     blockers.make()
     collectibles.make()
@@ -32,6 +45,8 @@ def main():
     mascots.make()
     screens.make()
     readme.make()
+    with open(MANIFEST, "w", encoding="utf-8", newline="\n") as fh:
+        fh.write("\n".join(sorted(out.written)) + "\n")
     print(f"wrote {len(out.written)} files under {out.ASSETS}")
 
 
