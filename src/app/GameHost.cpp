@@ -9,6 +9,7 @@
 #include "app/PhoneServices.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFileStore.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/SqliteSettingsStore.h"
 #include "platform/desktop/SystemCalendar.h"
 #include "platform/sdl/SdlAudio.h"
@@ -95,6 +96,7 @@ bool GameHost::start(std::ostream& err) {
     DesktopDevice::UrlOpener opener;
     if (!options_.headless) opener = [&log](const std::string& url) { openUrlWithSdl(url, log); };
     p.device = std::make_unique<DesktopDevice>(device, *log_, std::move(opener));
+    p.notifications = std::make_unique<DesktopNotifications>(*log_);
     wirePhoneServices(p, options_);
 
     if (options_.seed) {
@@ -111,6 +113,7 @@ bool GameHost::start(std::ostream& err) {
 
     renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), *game_);
     input_ = std::make_unique<SdlInput>(*game_);
+    input_->onPause = [this](bool paused) { game_->applicationPause(paused); };
     return true;
 }
 

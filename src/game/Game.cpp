@@ -4,11 +4,14 @@
 #include "ads/AdsSetup.h"
 #include "board/Board.h"
 #include "board/LevelLoader.h"
+#include "economy/LifeInfo.h"
+#include "map/MapSetup.h"
 #include "economy/DailyRewards.h"
 #include "economy/EconomySetup.h"
 #include "economy/InAppsIntegration.h"
 #include "online/SocialController.h"
 #include "platform/null/NullPhoneServices.h"
+#include "platform/null/RecordingNotifications.h"
 #include "presentation/PresentationSetup.h"
 #include "presentation/ScreenReports.h"
 #include "presentation/audio/AudioManager.h"
@@ -31,6 +34,7 @@ Task configureFirstFrame(Game& game) {
 Game::Game(Platform platform, EngineOptions options)
     : Engine(std::move(platform), std::move(options)), configure_(std::make_unique<Configure>()) {
     fillMissingPhoneServices(this->platform());
+    if (!this->platform().notifications) this->platform().notifications = std::make_unique<RecordingNotifications>();
     for (auto& attach : this->platform().engineAttach) attach(*this);
     configure_->loadDesignerValues(*this);
     levelLoader_ = std::make_unique<LevelLoader>(*this);
@@ -40,6 +44,7 @@ Game::Game(Platform platform, EngineOptions options)
     audioManager_ = std::make_unique<AudioManager>(*this);
     sceneFlow_ = std::make_unique<SceneFlow>();
     registerPresentation(*this);  // popup, audio and settings components; the three scenes
+    registerMapComponents(*this);  // map, level popup, lives and tutorial components
     ads_ = std::make_unique<AdsManager>(*this);
     gameAnalytics_ = std::make_unique<GameAnalytics>(*this);
     setAnalytics(std::make_unique<AnalyticsU>(*this));
@@ -59,6 +64,11 @@ Board* Game::board() {
 }
 
 void Game::setAnalytics(std::unique_ptr<ScreenReports> analytics) { analytics_ = std::move(analytics); }
+
+void Game::applicationPause(bool paused) {
+    if (paused) SaveLifeInfo(*this);
+    else ResumeLifeInfo(*this);
+}
 
 AnalyticsU* Game::analyticsU() { return dynamic_cast<AnalyticsU*>(analytics_.get()); }
 

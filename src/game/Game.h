@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "map/MapState.h"
 
 namespace cc {
 
@@ -60,8 +61,16 @@ public:
     InAppsIntegration& purchases() { return *purchases_; }
     // The daily reward calendar.
     DailyRewards& dailyRewards() { return *dailyRewards_; }
+    // Local notifications (a recording stand-in when the platform brings none).
+    Notifications& notifications() { return *platform().notifications; }
+    // The app goes to the background (true) or comes back (false): the lives are saved with
+    // their notification, or taken back and the notifications cancelled.
+    void applicationPause(bool paused);
+    // What the level map keeps for the whole run.
+    MapState& mapState() { return mapState_; }
 
 private:
+    MapState mapState_;
     std::unique_ptr<Configure> configure_;
     std::unique_ptr<LevelLoader> levelLoader_;
     ObjectRef board_;

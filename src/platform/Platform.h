@@ -16,6 +16,7 @@
 #include "platform/FileStore.h"
 #include "platform/Log.h"
 #include "platform/Purchases.h"
+#include "platform/Notifications.h"
 #include "platform/RemoteConfig.h"
 #include "platform/SettingsStore.h"
 #include "platform/UsageAnalytics.h"
@@ -39,6 +40,7 @@ struct Platform {
     std::unique_ptr<AttributionService> attribution;
     std::unique_ptr<RemoteConfig> remoteConfig;
     std::unique_ptr<PurchaseService> purchases;  // the in-app purchase store
+    std::unique_ptr<Notifications> notifications;  // local notifications (lives full again)
     // Services that show things in the game's own window (the local ad network's panel) get the
     // engine here once it exists; the Game runs these first thing in its constructor.
     std::vector<std::function<void(Engine&)>> engineAttach;

@@ -14,6 +14,7 @@
 #include "presentation/flow/SceneFlow.h"
 #include "presentation/flow/SceneTransition.h"
 #include "presentation/scenes/Scenes.h"
+#include "progress/StoredSettingKeys.h"
 #include "progress/Configure.h"
 #include "support/TestGame.h"
 
@@ -28,6 +29,7 @@ protected:
         level << in.rdbuf();
         store->put(ResourceKind::Text, "Levels/1", level.str());
         tg = std::make_unique<TestGame>(7, store);
+        game().settings().setInt(keys::Welcome, 1);  // a returning player: no first-visit hint on the map
         camera = std::make_unique<WindowCamera>(game(), "flow");
         ASSERT_TRUE(camera->ok());
     }

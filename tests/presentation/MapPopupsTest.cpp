@@ -18,6 +18,7 @@ class MapPopupsTest : public PresentationFixture {
 protected:
     void SetUp() override {
         PresentationFixture::SetUp();
+        game().settings().setInt(keys::Welcome, 1);  // a returning player: no first-visit hint
         game().scenes.load("Map");
         tg->runFrames(2);
         ASSERT_EQ(game().scenes.current(), "Map");
@@ -38,7 +39,7 @@ protected:
 TEST_F(MapPopupsTest, RatePopupStampsTheOfferAndOpensTheStorePage) {
     OpenPopup(game(), "RatePopup");
     EXPECT_EQ(game().settings().getString(keys::LastRateTimeTicks), ticks::toText(tg->parts.calendar->ticks));
-    EXPECT_FALSE(game().settings().hasKey(keys::RateUsOpened));
+    EXPECT_EQ(game().settings().getInt(keys::RateUsOpened, 0), 0);  // the map's entry wrote 0
     press("Canvas/PopUps/RatePopup(Clone)/Rate");
     EXPECT_EQ(tg->parts.device->opened, std::vector<std::string>{"market://details?id=com.cookiecascade.game"});
     EXPECT_EQ(game().settings().getInt(keys::RateUsOpened), 1);
@@ -50,7 +51,7 @@ TEST_F(MapPopupsTest, QuitPopupQuitsOrOffersTheStorePage) {
     OpenPopup(game(), "QuitPopup");
     press("Canvas/PopUps/QuitPopup(Clone)/Rate");
     EXPECT_EQ(tg->parts.device->opened, std::vector<std::string>{"market://details?id=com.cookiecascade.game"});
-    EXPECT_FALSE(game().settings().hasKey(keys::RateUsOpened));
+    EXPECT_EQ(game().settings().getInt(keys::RateUsOpened, 0), 0);
     EXPECT_FALSE(tg->parts.device->quitCalled);
     press("Canvas/PopUps/QuitPopup(Clone)/Quit");
     EXPECT_TRUE(tg->parts.device->quitCalled);

@@ -155,7 +155,7 @@ TEST_F(SceneFlowTest, SceneResourcesListTheTemplatesAndWhatTheyUse) {
     auto has = [](const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     };
-    EXPECT_TRUE(has(map.templates, "Prefabs/Scenes/Map"));
+    EXPECT_TRUE(has(map.templates, "Prefabs/MapScene/MapCanvas"));
     EXPECT_TRUE(has(map.templates, "Prefabs/Popups/LevelPopup"));
     EXPECT_TRUE(has(map.templates, "Prefabs/PlayScene/Characters/Pip"));  // included by a popup
     EXPECT_TRUE(has(map.images, "Sprites/UI/Icons/sound_off"));          // a switch's other picture

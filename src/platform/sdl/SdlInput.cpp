@@ -81,12 +81,16 @@ bool SdlInput::handle(const SDL_Event& e, const PointerSpace& space) {
         case SDL_APP_WILLENTERBACKGROUND:
             release();
             engine_.audio().pauseAll();
+            if (onPause) onPause(true);
             return true;
         case SDL_APP_DIDENTERFOREGROUND:
             engine_.audio().resumeAll();
+            if (onPause) onPause(false);
             return true;
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
+            // Leaving is a pause that never resumes: the lives are saved and the reminder set.
+            if (onPause) onPause(true);
             engine_.device().quit();
             return true;
         default: return false;

@@ -6,6 +6,7 @@
 // device to quit.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/sdl/PointerSpace.h"
@@ -22,6 +23,8 @@ public:
 
     // Feeds one event; false when it meant nothing to the game.
     bool handle(const SDL_Event& event, const PointerSpace& space);
+    // The app goes to the background or is closed (true), or comes back (false).
+    std::function<void(bool paused)> onPause;
 
 private:
     void release();

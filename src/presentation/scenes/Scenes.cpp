@@ -2,6 +2,7 @@
 
 #include "board/BoardScene.h"
 #include "game/Game.h"
+#include "map/MapSetup.h"
 #include "presentation/flow/SceneFlow.h"
 
 namespace cc {
@@ -15,6 +16,7 @@ void instantiateAll(Game& game, const std::string& scene) {
 
 void buildPlay(Game& game) {
     instantiateAll(game, "Play");
+    attachPlayScene(game);  // the tutorial controller and the background bands
     // The board's world root; the board attaches itself and builds the level the loader holds.
     buildBoard(game, game.world.create("Board"));
 }
@@ -23,7 +25,8 @@ void buildPlay(Game& game) {
 
 const std::vector<std::string>& sceneTemplates(const std::string& scene) {
     static const std::vector<std::string> kSplash{"Prefabs/Scenes/Splash", "Prefabs/Scenes/MapMusic"};
-    static const std::vector<std::string> kMap{"Prefabs/Scenes/Map", "Prefabs/Scenes/MapMusic"};
+    static const std::vector<std::string> kMap{"Prefabs/MapScene/MapCanvas", "Prefabs/MapScene/MapWorld",
+                                               "Prefabs/Scenes/MapMusic"};
     static const std::vector<std::string> kPlay{"Prefabs/Scenes/PlayBackground", "Prefabs/Scenes/Play",
                                                 "Prefabs/Scenes/PlayCanvasUp", "Prefabs/Scenes/PlayMusic"};
     static const std::vector<std::string> kNone;
@@ -35,7 +38,7 @@ const std::vector<std::string>& sceneTemplates(const std::string& scene) {
 
 void registerScenes(Game& game) {
     game.scenes.add("Splash", [](Engine& e) { instantiateAll(static_cast<Game&>(e), "Splash"); });
-    game.scenes.add("Map", [](Engine& e) { instantiateAll(static_cast<Game&>(e), "Map"); });
+    game.scenes.add("Map", [](Engine& e) { buildMapScene(static_cast<Game&>(e)); });
     game.scenes.add("Play", [](Engine& e) { buildPlay(static_cast<Game&>(e)); });
 }
 
