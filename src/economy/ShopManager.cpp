@@ -144,6 +144,12 @@ void ShopManager::CoinsAdReward(int count) {
     if (UIBoosterPopup* booster = UIBoosterPopup::open(g)) booster->UpdateCoinAmountLabel();
 }
 
+void ShopManager::FbLoginPlusCoin() {
+    addCoins(game(), game().configure().FBLoginCoin);
+    game().audioManager().CoinAddAudio();
+    UpdateCoinAmountLabel();
+}
+
 void ShopManager::UpdateCoinAmountLabel() {
     Game& g = game();
     if (GameObject* mascot = gameObject().find("Mascot"))
@@ -167,6 +173,7 @@ bool ShopManager::onAction(std::string_view action, GameObject&) {
     else if (action == "WatchVideo") WatchVideoForCoinButtonClick();
     else if (action == "GameLinkAndroid") GameLink(game(), "Android");
     else if (action == "GameLinkiOS") GameLink(game(), "iOS");
+    else if (action == "FbLoginPlusCoin") FbLoginPlusCoin();
     else return false;
     return true;
 }

@@ -8,7 +8,8 @@
 // Names in the template: "Pack1" ... "Pack5" each with "Amount" (the pack's coins) and
 // "Buy/Text" (its price); "NoAds" with "Text", "Buy" and "Buy/Text"; "Coins/Text" (the balance);
 // "AdButton" (the video offer); "Mascot" (the character that cheers). Button actions:
-// "BuyPack1" ... "BuyPack5", "BuyNoAds", "WatchVideo", "GameLinkAndroid", "GameLinkiOS".
+// "BuyPack1" ... "BuyPack5", "BuyNoAds", "WatchVideo", "GameLinkAndroid", "GameLinkiOS",
+// "FbLoginPlusCoin".
 
 #include <array>
 #include <string>
@@ -46,6 +47,8 @@ public:
     void WatchVideoForCoinButtonClick();
     // The shop's video paid `count` coins.
     void CoinsAdReward(int count);
+    // Coins for signing in (`FBLoginCoin`): no screen calls it; designer bindings may.
+    void FbLoginPlusCoin();
     // The character cheers; the balance labels (and the open lose popup's on the board) show
     // the coins.
     void UpdateCoinAmountLabel();

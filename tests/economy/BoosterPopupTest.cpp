@@ -1,8 +1,17 @@
 // The booster purchase popups: buying a pack for coins, the stock shown where the booster is
 // used (the level popup's slot, the board's booster bar), not enough coins, the debounce.
 
+#include <fstream>
+#include <sstream>
+
 #include "EconomyFixture.h"
+#include "ads/AdsManager.h"
+#include "board/Board.h"
+#include "board/BoardScene.h"
+#include "board/LevelLoader.h"
+#include "economy/BoosterBarLink.h"
 #include "economy/BoosterStock.h"
+#include "support/TestGame.h"
 #include "progress/Configure.h"
 #include "progress/GameData.h"
 
@@ -15,6 +24,14 @@ constexpr const char* kLevelPopup = R"({"name": "LevelPopup", "components": [{"t
     {"name": "Booster2", "children": [
       {"name": "Add", "sprite": {"image": "Sprites/UI/Icons/plus"}},
       {"name": "Count", "active": false, "children": [{"name": "Text", "text": {"text": "0"}}]}]}]}]})";
+
+// The booster bar as the purchase popup sees it: what it was told.
+struct RecordingBar : GameComponent, BoosterBarLink {
+    void showStock(BOOSTER_TYPE booster, int stock) override { shown.emplace_back(booster, stock); }
+    void ResetAllActivepowers() override { ++resets; }
+    std::vector<std::pair<BOOSTER_TYPE, int>> shown;
+    int resets = 0;
+};
 
 class BoosterPopupTest : public EconomyFixture {
 protected:
@@ -121,6 +138,55 @@ TEST_F(BoosterPopupTest, EveryPopupSellsItsOwnBoosterAtItsOwnPrices) {
         seconds(0.6);
         EXPECT_EQ(find(popup(c.popup)), nullptr) << c.popup;
     }
+}
+
+TEST_F(BoosterPopupTest, OnTheBoardTheBarShowsTheStockItsHighlightsAreResetAndClosingGivesTheBoardBack) {
+    std::ifstream file(fixturesDir() / "levels" / "small_play.json");
+    std::stringstream level;
+    level << file.rdbuf();
+    game->levelLoader().level = 1000;
+    ASSERT_TRUE(game->levelLoader().LoadLevelText(level.str(), "Levels/1000"));
+    enter("Play");
+    buildBarePlayScene(*game);
+    frames(1);
+    Board* board = game->board();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(until([&] { return board->acceptsInput(); }));
+    GameObject& barObject = game->world.create("Bar", find("CanvasUp"));
+    auto& bar = barObject.add<RecordingBar>();
+    board->boosterScript = ObjectRef(&barObject);
+
+    setCoins(100);
+    board->state = GAME_STATE::OPENING_POPUP;  // as the bar does when the stock is empty
+    openPopup("ColumnBoosterPopup");
+    const int before = stock(BOOSTER_TYPE::COLUMN_BREAKER);
+    press(popup("ColumnBoosterPopup") + "/Pack1/Buy");
+    ASSERT_EQ(bar.shown.size(), 1u);
+    EXPECT_EQ(bar.shown[0], std::make_pair(BOOSTER_TYPE::COLUMN_BREAKER, before + 3));
+    EXPECT_EQ(bar.resets, 1);
+    seconds(1.1);
+    press(popup("ColumnBoosterPopup") + "/Pack1/Buy");  // no coins left: the shop, and still a reset
+    EXPECT_EQ(bar.resets, 2);
+    EXPECT_EQ(bar.shown.size(), 1u);
+    EXPECT_TRUE(shown("Canvas/PopUps/ShopPopupPlay(Clone)"));
+    EXPECT_EQ(board->state, GAME_STATE::OPENING_POPUP);
+    press(popup("ColumnBoosterPopup") + "/Close");
+    EXPECT_EQ(board->state, GAME_STATE::WAITING_USER_SWAP);
+}
+
+TEST_F(BoosterPopupTest, ABoardVideoPaysCoinsIntoTheOpenPopup) {
+    enter("Play");
+    setCoins(5);
+    openPopup("RainbowBoosterPopup");
+    press(popup("RainbowBoosterPopup") + "/Pack1/Buy");  // 150: not enough
+    closePopup("ShopPopupPlay(Clone)");
+    game->configure().currentReward = AD_REWARD::BOOSTER_COINS;
+    game->ads().DispatchReward(200);
+    EXPECT_EQ(coins(), 205);
+    EXPECT_EQ(text(popup("RainbowBoosterPopup") + "/Coins/Text"), "205");
+    seconds(1.1);
+    press(popup("RainbowBoosterPopup") + "/Pack1/Buy");
+    EXPECT_EQ(coins(), 55);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // no-ads, and a purchase left pending by an earlier run.
 
 #include "EconomyFixture.h"
+#include "ads/AdsManager.h"
 #include "economy/InAppsIntegration.h"
 #include "economy/PurchaseLedger.h"
 #include "presentation/PopupOpener.h"
@@ -212,6 +213,33 @@ TEST_F(PurchaseTest, StoreThatIsNotReadyOrDoesNotListTheProductBuysNothing) {
     frames(2);
     EXPECT_EQ(store->sheet(), nullptr);
     EXPECT_EQ(game->purchases().localPrices, std::vector<std::string>{"$0.99"});
+}
+
+TEST_F(PurchaseTest, ShopVideoPaysIntoTheBalanceAndEveryLabelFollows) {
+    ready();
+    enter("Play");
+    setCoins(10);
+    openPopup("ShopPopupPlay");
+    game->configure().currentReward = AD_REWARD::COINS;  // the shop's video button asked
+    game->ads().DispatchReward(25);
+    frames(1);
+    EXPECT_EQ(coins(), 35);
+    EXPECT_EQ(text("Canvas/PopUps/ShopPopupPlay(Clone)/Coins/Text"), "35");
+}
+
+TEST_F(PurchaseTest, StorePageLinksAndSignInCoins) {
+    ready();
+    game->configure().iOS_link = "https://apps.apple.com/app/id0000000000";
+    openPopup("ShopPopupMap");
+    find(kShop)->sendAction("GameLinkAndroid");
+    find(kShop)->sendAction("GameLinkiOS");
+    ASSERT_EQ(parts.device->opened.size(), 2u);
+    EXPECT_EQ(parts.device->opened[0], "https://play.google.com/store/apps/details?id=com.cookiecascade.game&hl=en");
+    EXPECT_EQ(parts.device->opened[1], "https://apps.apple.com/app/id0000000000");
+    setCoins(5);
+    find(kShop)->sendAction("FbLoginPlusCoin");
+    EXPECT_EQ(coins(), 5 + game->configure().FBLoginCoin);
+    EXPECT_EQ(text(std::string(kShop) + "/Coins/Text"), std::to_string(coins()));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "EconomyFixture.h"
+#include "progress/Configure.h"
+#include "ads/AdsManager.h"
 #include "economy/FortuneWheelManager.h"
 #include "presentation/PopupOpener.h"
 #include "progress/GameData.h"
@@ -165,6 +167,23 @@ TEST_F(WheelTest, MapMarkersShowTheShakingOneWhileTheFreeSpinIsReady) {
     lastFreeSpinAt(calendarTicks + ticks::kPerDay);  // a moment in the future: the clock was moved back
     frames(1);
     EXPECT_EQ(button.find("Marker")->localPosition.y, 0);
+}
+
+TEST_F(WheelTest, VideoCoinsCountInTheWheelsOwnCoinsAndShopCoinsOnlyAfterReopening) {
+    lastFreeSpinAt(calendarTicks);
+    setCoins(10);
+    FortuneWheelManager& w = open();
+    game->configure().currentReward = AD_REWARD::SPIN_COINS;
+    game->ads().DispatchReward(20);
+    EXPECT_EQ(coins(), 30);
+    EXPECT_EQ(w._currentCoinsAmount, 30);
+    EXPECT_EQ(text(std::string(kWheel) + "/Coins/Text"), "30");
+    setCoins(1000);  // bought in the shop meanwhile
+    EXPECT_EQ(w._currentCoinsAmount, 30);
+    press(std::string(kWheel) + "/PaidTurn");
+    EXPECT_TRUE(w._isStarted);
+    EXPECT_EQ(w._currentCoinsAmount, 5);
+    EXPECT_EQ(coins(), 975);
 }
 
 }  // namespace
