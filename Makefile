@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps play test bench dev clean
+.PHONY: deps play test bench dev clean crashtest
 
 deps:
 	@tools/setup/install-deps.sh --check || tools/setup/install-deps.sh
@@ -24,6 +24,14 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	bench/run-all.sh build/release
+
+# Kills a saving game at 10,000 random instants; each kill must leave the last or the new save.
+CRASH_KILLS ?= 10000
+CRASH_SEED ?= 13
+crashtest: deps
+	cmake --preset ci
+	cmake --build --preset ci --target cc_crashtest
+	build/ci/tests/reliability/cc_crashtest --kills $(CRASH_KILLS) --seed $(CRASH_SEED)
 
 # Debug build with sanitizers, for working on the code.
 dev: deps
