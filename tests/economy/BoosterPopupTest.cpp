@@ -172,6 +172,13 @@ TEST_F(BoosterPopupTest, OnTheBoardTheBarShowsTheStockItsHighlightsAreResetAndCl
     EXPECT_EQ(board->state, GAME_STATE::OPENING_POPUP);
     press(popup("ColumnBoosterPopup") + "/Close");
     EXPECT_EQ(board->state, GAME_STATE::WAITING_USER_SWAP);
+
+    // Closed another way (the back key's popup closing): the board does not stay waiting on it.
+    seconds(0.6);
+    board->state = GAME_STATE::OPENING_POPUP;
+    openPopup("OvenBoosterPopup");
+    closePopup("OvenBoosterPopup(Clone)");
+    EXPECT_EQ(board->state, GAME_STATE::WAITING_USER_SWAP);
 }
 
 TEST_F(BoosterPopupTest, ABoardVideoPaysCoinsIntoTheOpenPopup) {

@@ -53,6 +53,8 @@ TEST_F(DailyRewardsTest, TheDayThatMayBeClaimedFollowsTheLastClaim) {
         {"claim an hour in the future", 3, -kHour, 0, 3},
         {"claim half an hour in the future", 3, -kHour / 2, 0, 3},
         {"claim two days in the future", 3, -48 * kHour, 0, 3},
+        // The designer shortened the calendar below the day last claimed: it starts again.
+        {"day 9 of a longer calendar yesterday", 9, 30 * kHour, 1, 0},
     };
     for (const Case& c : cases) {
         settings.deleteKey(keys::LastReward);
@@ -182,6 +184,15 @@ TEST_F(DailyRewardsTest, MapButtonMarkersShowTheShakingOneWhileAGiftWaits) {
     EXPECT_EQ(button.find("MarkerShake")->localPosition.y, -500);
     EXPECT_EQ(button.find("Marker")->localPosition.y, 0);
     EXPECT_FALSE(rewards().rewardAvailable());
+}
+
+TEST_F(DailyRewardsTest, CalendarClockKeepsWholeSecondsWhateverTheFrameLength) {
+    claimed(3, 12 * kHour);
+    openPopup("DailyRewardsPopup");
+    // Frames of 0.7 s: a clock that dropped the part of a second left over at each tick would
+    // fall 30 % behind here.
+    seconds(100, 0.7);
+    EXPECT_EQ(text(std::string(kPopup) + "/TimeDue/Time"), "11:58:20");
 }
 
 }  // namespace
