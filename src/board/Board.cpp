@@ -1,10 +1,12 @@
 #include "board/Board.h"
 
+#include "ads/AdsManager.h"
 #include "board/BoardTutorial.h"
 #include "board/LevelLoader.h"
 #include "presentation/PopupOpener.h"
 #include "presentation/audio/AudioManager.h"
 #include "progress/Configure.h"
+#include "telemetry/GameAnalytics.h"
 
 namespace cc {
 
@@ -43,8 +45,8 @@ void Board::start() {
     BeginBooster();
     GenerateNoMatches();
     TargetPopup();
-    // The interstitial preload and the level-start report belong to the ads and analytics
-    // controllers; they ask the board nothing back.
+    if (game().settings().getInt(Configure::noAds, 0) == 0) game().ads().LoadInterstitialButtonClicked();
+    if (GameAnalytics* analytics = game().gameAnalytics()) analytics->LevelStart(loader.level);
     currentLevelScore = 0;
 }
 
