@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "board/LevelLoader.h"
 #include "map/Help.h"
@@ -67,8 +68,10 @@ void HelpPopup::start() {
     }
     layOutMask();
     if (GameObject* a = arrow.get(); a && in(g.levelLoader().level, {1, 2, 3, 4, 5, 7, 10, 12, 15, 18, 20, 23, 25, 150})) {
+        // One unit down: a board unit on the screen's canvas, a world unit on the map.
+        const float unit = a->space() == Space::Canvas ? g.camera.pixelsPerUnit() : 1.0f;
         const Vec3 p = a->localPosition;
-        g.tweens.moveTo(*a, {p.x, p.y - 1, p.z}, 1.5).local().loops(-1, LoopType::Restart);
+        g.tweens.moveTo(*a, {p.x, p.y - unit, p.z}, 1.5).local().loops(-1, LoopType::Restart);
     }
 }
 
@@ -94,8 +97,9 @@ void HelpPopup::layOutMask() {
         place(right, 0, 0, 0, 0);
         return;
     }
-    const float hx0 = holeCentre.x - holeSize.x / 2, hx1 = holeCentre.x + holeSize.x / 2;
-    const float hy0 = holeCentre.y - holeSize.y / 2, hy1 = holeCentre.y + holeSize.y / 2;
+    // Edges on whole pixels, so the four strips meet without a seam.
+    const float hx0 = std::round(holeCentre.x - holeSize.x / 2), hx1 = std::round(holeCentre.x + holeSize.x / 2);
+    const float hy0 = std::round(holeCentre.y - holeSize.y / 2), hy1 = std::round(holeCentre.y + holeSize.y / 2);
     place(top, -W / 2, hy1, W / 2, H / 2);
     place(bottom, -W / 2, -H / 2, W / 2, hy0);
     place(left, -W / 2, hy0, hx0, hy1);

@@ -78,6 +78,8 @@ void attachPlayScene(Game& game) {
     if (GameObject* canvas = game.world.find("Canvas")) {
         GameObject& help = game.world.create("Help", canvas);
         if (GameObject* popups = canvas->find("PopUps")) help.setSiblingIndex(popups->siblingIndex());
+        // A step covers the whole screen, the top bar and the booster bar of "CanvasUp" included.
+        help.sortingOrder = 10;
         help.add<Help>();
     }
     if (GameObject* bg = game.world.find("PlayBackground"); bg && !bg->get<UIBackgroudChange>()) {

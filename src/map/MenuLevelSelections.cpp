@@ -170,6 +170,11 @@ bool MenuLevelSelections::panelOpen() const {
     return p && p->activeInHierarchy();
 }
 
+bool MenuLevelSelections::welcomeShown() const {
+    GameObject* hint = WelComeTutorial.get();
+    return hint && hint->activeSelf();
+}
+
 void MenuLevelSelections::dismissWelcome() {
     Game& g = game();
     if (GameObject* hint = WelComeTutorial.get()) hint->setActive(false);

@@ -39,6 +39,7 @@ public:
     bool panelOpen() const;
     // Hides the first-visit hint for good.
     void dismissWelcome();
+    bool welcomeShown() const;
 
     // How many grounds the map has (whole blocks of 20 up to maxLevel).
     int groundCount() const;

@@ -5,6 +5,7 @@
 #include "board/LevelLoader.h"
 #include "map/Help.h"
 #include "map/MapCamera.h"
+#include "map/MenuLevelSelections.h"
 #include "presentation/PopupOpener.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/flow/LevelBeingPlayed.h"
@@ -73,6 +74,11 @@ void UILevel::LevelClick() {
     g.audioManager().ButtonClickAudio();
     if (status == MAP_LEVEL_STATUS::LOCKED || popupPresent(g, "LevelPopup(Clone)")) return;
     g.audioManager().PlayFunVocal(g.audioManager().fun_vocal);
+    // A first visitor who taps a level instead of the flag has found the way: the hint goes.
+    if (MenuLevelSelections* ground = findGroundController(g); ground && ground->welcomeShown()) {
+        ground->dismissWelcome();
+        if (MapCamera* cam = findMapCamera(g)) cam->scrolling = true;
+    }
     g.levelLoader().level = level;
     g.levelLoader().LoadLevel(false);
     chooseLevel(g, level);

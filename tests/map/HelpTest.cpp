@@ -39,7 +39,7 @@ protected:
         return o && o->activeInHierarchy();
     }
     void press(const std::string& overlayName, const std::string& action) {
-        overlay(overlayName)->find(action)->sendAction(action);
+        overlay(overlayName)->findInChildren(action)->sendAction(action);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/LevelLoader.h"
+#include "map/MapCamera.h"
 #include "map/MapFixture.h"
 #include "map/UILevel.h"
 #include "map/UILevelPopup.h"
@@ -96,6 +97,17 @@ TEST_F(LevelPopupTest, PlaySpendsALifeAndGoesToTheBoard) {
     EXPECT_EQ(game().configure().life, 4);
     ASSERT_TRUE(tg->runUntil([&] { return game().scenes.current() == "Play" && !game().sceneFlow().loading(); }, 10));
     EXPECT_EQ(game().levelLoader().level, 2);
+}
+
+TEST_F(LevelPopupTest, AFirstVisitorWhoTapsLevelOneIsDoneWithTheHint) {
+    enterMap();
+    ASSERT_TRUE(find("Map/WelcomeHint")->activeSelf());
+    tap("Map/Grounds/Ground 1/Levels/Slot 1/1");
+    tg->runSeconds(0.6);
+    EXPECT_TRUE(popup("LevelPopup"));
+    EXPECT_FALSE(find("Map/WelcomeHint")->activeSelf());
+    EXPECT_EQ(game().settings().getInt(keys::Welcome), 1);
+    EXPECT_TRUE(findMapCamera(game())->scrolling);
 }
 
 TEST_F(LevelPopupTest, ALockedLevelButtonDoesNothingButClick) {

@@ -140,6 +140,8 @@ TEST_F(MapSceneTest, TheAutomaticLevelPopupKeepsToTheMap) {
     EXPECT_FALSE(popup("LevelPopup"));
     EXPECT_EQ(game().configure().autoPopup, 501);
 
+    // After a win the level end opens the next level and asks for its popup.
+    game().gameData().SaveOpendedLevel(2);
     game().configure().autoPopup = 2;
     enterMap();
     tg->runSeconds(1);
@@ -147,6 +149,9 @@ TEST_F(MapSceneTest, TheAutomaticLevelPopupKeepsToTheMap) {
     EXPECT_EQ(game().levelLoader().level, 2);
     EXPECT_EQ(game().configure().autoPopup, 0);
     EXPECT_EQ(find("Canvas/PopUps/LevelPopup(Clone)/Title/Text")->text->text, "Level 2");
+    ASSERT_NE(button(2), nullptr);
+    EXPECT_EQ(button(2)->status, MAP_LEVEL_STATUS::CURRENT);
+    EXPECT_EQ(button(1)->status, MAP_LEVEL_STATUS::OPENED);
 }
 
 TEST_F(MapSceneTest, TheBackKeyClosesTheTopmostMapPopupInItsOrder) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "WindowCamera.h"
 #include "map/MapFixture.h"
 #include "map/MenuLevelSelections.h"
@@ -49,6 +52,24 @@ TEST_F(MapScreenshots, TheMapAndItsPopups) {
     findGroundController(game())->levelsAssign("1");
     tg->runSeconds(0.5);
     EXPECT_FALSE(camera.shot("level_panel").empty());
+}
+
+TEST_F(MapScreenshots, TheFirstTutorialOnTheBoard) {
+    std::ifstream in(fixturesDir() / "levels" / "board_9x9.json");
+    std::stringstream level;
+    level << in.rdbuf();
+    store->put(ResourceKind::Text, "Levels/1", level.str());
+    WindowCamera camera(game(), "tutorial");
+    ASSERT_TRUE(camera.ok());
+    game().settings().setInt(keys::Welcome, 1);
+    enterMap();
+    findMapScene(game())->PlayLevel();
+    ASSERT_TRUE(tg->runUntil([&] { return find("Canvas/Help/Level 1 Step 1") != nullptr; }, 30));
+    tg->runSeconds(0.5);
+    EXPECT_FALSE(camera.shot("level1_step1").empty());
+    find("Canvas/Help/Level 1 Step 1/Panel/Next")->sendAction("Next");
+    tg->runSeconds(0.8);
+    EXPECT_FALSE(camera.shot("level1_step2").empty());
 }
 
 }  // namespace

@@ -268,9 +268,21 @@ PICTURES = {
 }
 
 
+# The tutorial parts at canvas size (the parts in Help/Parts are drawn in world units, and their
+# looping clips set the scale outright, so they are drawn here at their pixel size instead).
+HAND = {"name": "Hand", "sprite": {"image": "Sprites/UI/Icons/hand", "size": [150, 150], "pivot": [0.3, 0.9]},
+        "animations": {"Tap": [{"tween": "scale", "from": [1, 1], "to": [0.85, 0.85], "duration": 0.45,
+                                "ease": "InOutSine", "loops": -1, "loopType": "pingpong"}]},
+        "defaultAnimation": "Tap"}
+ARROW = {"name": "Arrow", "sprite": {"image": "Sprites/UI/Icons/arrow", "size": [130, 130]},
+         "animations": {"Bounce": [{"tween": "scale", "from": [1, 1], "to": [1.15, 1.15], "duration": 0.5,
+                                    "ease": "InOutSine", "loops": -1, "loopType": "pingpong"}]},
+         "defaultAnimation": "Bounce"}
+
+
 def overlay(name, kind, data, message, picture):
     on_map = "Begin" in name
-    panel_y = 560 if not on_map else 660
+    panel_y = 600 if not on_map else 660
     kids = []
     comp = {"type": "HelpPopup"}
     if kind == "swap":
@@ -283,28 +295,29 @@ def overlay(name, kind, data, message, picture):
                          "button": {"action": "Mask", "pressedScale": 1}}
         kids.append({"name": "Mask", "children": [dim("Top"), dim("Bottom"), dim("Left"), dim("Right")]})
     pics = PICTURES.get(picture or "", [])
-    panel_kids = [{"name": "Text", "position": [60, 10],
-                   "text": text(message, 46, "#6e3a1c", None, [640, 230])}]
+    # The panel: pictures at its left, the text in the middle, the buttons at its lower right,
+    # the mascot beside it; all above the board's top row.
+    panel_kids = [{"name": "Text", "position": [70, 40], "text": text(message, 42, "#6e3a1c", None, [470, 200])}]
     for i, p in enumerate(pics):
-        panel_kids.append({"name": "Picture%d" % (i + 1), "position": [r(-300 + (i - (len(pics) - 1) / 2) * 70), 40],
-                           "sprite": {"image": p, "size": [110, 110]}})
-    kids.append({"name": "Panel", "position": [60, panel_y],
-                 "sprite": {"image": "Sprites/UI/Panels/panel_main", "size": [900, 320], "sliced": 64},
+        panel_kids.append({"name": "Picture%d" % (i + 1),
+                           "position": [r(-300 + (i - (len(pics) - 1) / 2) * 46), r(20 - (i % 2) * 24)],
+                           "sprite": {"image": p, "size": [90, 90]}})
+    if kind in ("swap", "button"):
+        panel_kids.append(button("Skip", [250, -115], "Skip", "btn_small_pink", [200, 80]))
+    elif data == "next":
+        panel_kids.append(button("Next", [240, -115], "Next", "btn_wide_green", [240, 90]))
+    elif data == "ok":
+        panel_kids.append(button("Skip", [240, -115], "OK!", "btn_wide_green", [240, 90]))
+    kids.append({"name": "Panel", "position": [120, panel_y],
+                 "sprite": {"image": "Sprites/UI/Panels/panel_main", "size": [780, 330], "sliced": 64},
                  "children": panel_kids})
-    kids.append({"include": "Prefabs/PlayScene/Characters/Coco", "name": "Coco", "position": [-400, panel_y + 40],
+    kids.append({"include": "Prefabs/PlayScene/Characters/Coco", "name": "Coco", "position": [-410, panel_y + 10],
                  "scale": 0.62})
     if kind == "swap":
-        kids.append({"include": "Prefabs/PlayScene/Help/Parts/Hand", "name": "Hand", "scale": 120})
-        kids.append(button("Skip", [360, panel_y - 215], "Skip", "btn_small_pink", [200, 90]))
+        kids.append(HAND)
     elif kind == "button":
         x, y, w, h = data
-        kids.append({"include": "Prefabs/PlayScene/Help/Parts/Arrow", "name": "Arrow", "scale": 120,
-                     "position": [x, y + h / 2 + 80], "rotation": 180})
-        kids.append(button("Skip", [360, panel_y - 215], "Skip", "btn_small_pink", [200, 90]))
-    elif data == "next":
-        kids.append(button("Next", [300, panel_y - 215], "Next", "btn_wide_green", [300, 110]))
-    elif data == "ok":
-        kids.append(button("Skip", [300, panel_y - 215], "OK!", "btn_wide_green", [300, 110]))
+        kids.append(dict(ARROW, position=[x, y + h / 2 + 175], rotation=-90))  # bobs one board unit down
     return {"name": name, "components": [comp], "children": kids}
 
 
