@@ -46,11 +46,19 @@ InAppsIntegration::InAppsIntegration(Game& game)
     }
 }
 
-InAppsIntegration::~InAppsIntegration() = default;
+InAppsIntegration::~InAppsIntegration() { game_.tasks.stop(lookTask_); }
+
+Task InAppsIntegration::Look() {
+    for (;;) {
+        co_await Seconds(kLookSeconds);
+        mailbox_.drain();
+    }
+}
 
 void InAppsIntegration::Start() {
     if (started_ || storeController_ || service_->initialized()) return;
     started_ = true;
+    lookTask_ = game_.tasks.start("InAppsIntegration.look", Look());
     const Configure& config = game_.configure();
     kProductIDConsumables.assign(kPacks, std::string());
     for (int i = 0; i < kPacks && i < static_cast<int>(config.InAppIDs.size()); ++i)
@@ -67,7 +75,8 @@ void InAppsIntegration::Start() {
     };
     for (const std::string& id : kProductIDConsumables) add(id, ProductType::Consumable);
     add(config.NoAdsID, ProductType::NonConsumable);
-    mailbox_.expect();
+    // No watch every frame for this answer: a store without network may take the whole run to
+    // start; the bridge's own look every half second brings it in.
     service_->initialize(std::make_shared<Listener>(mailbox_.sender(), this), std::move(products));
 }
 

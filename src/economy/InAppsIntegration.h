@@ -7,7 +7,9 @@
 // "PURCHASE" message with the reason).
 //
 // The store calls back on its own thread; the handlers only hand the work to the main loop
-// through the mailbox. Every purchase is kept pending at the store until the main loop has
+// through the mailbox, which is watched every frame while a purchase the player started is
+// under way and looked at every half second otherwise: a store also speaks unasked (its start,
+// a purchase paid in an earlier run delivered again, a purchase approved later). Every purchase is kept pending at the store until the main loop has
 // credited it, and each transaction is credited once (PurchaseLedger), however often it comes.
 
 #include <memory>
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "ads/MainLoopMailbox.h"
+#include "engine/Task.h"
+#include "engine/TaskScheduler.h"
 #include "economy/PurchaseLedger.h"
 #include "platform/Purchases.h"
 
@@ -55,9 +59,11 @@ public:
     PurchaseService& service() { return *service_; }
 
     static constexpr int kPacks = 5;
+    static constexpr double kLookSeconds = 0.5;
 
 private:
     class Listener;
+    Task Look();
 
     Game& game_;
     std::unique_ptr<PurchaseService> fallback_;  // a platform made without a store gets none
@@ -66,6 +72,7 @@ private:
     PurchaseLedger ledger_;
     bool started_ = false;
     bool storeController_ = false;
+    TaskId lookTask_ = 0;
 };
 
 }  // namespace cc

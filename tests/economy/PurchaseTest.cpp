@@ -183,6 +183,19 @@ TEST_F(PurchaseTest, PurchasePaidInAnEarlierRunIsCreditedOnceAtTheNextStart) {
     EXPECT_EQ(coins(), 750);
 }
 
+TEST_F(PurchaseTest, PurchaseLeftPendingIsCreditedWhenAStoreStartedOfflineComesOnline) {
+    files.write("test-store-purchases.json",
+                R"({"next": 2, "pending": [{"product": "com.cookiecascade.coins100", "transaction": "LTS.1.1"}], "owned": []})");
+    start(fastStore(), /*network=*/false);
+    enter("Map");
+    seconds(20);
+    EXPECT_FALSE(game->purchases().IsInitialized());
+    EXPECT_EQ(coins(), 100);
+    parts.device->reachable = true;  // nobody presses anything: the store speaks by itself
+    ASSERT_TRUE(until([&] { return coins() == 200; }, 10));
+    EXPECT_TRUE(game->purchases().IsInitialized());
+}
+
 TEST_F(PurchaseTest, PurchaseCreditedButNotCompletedBeforeAStopIsNotPaidAgain) {
     // Credited in the last run (the ledger knows it), but the store never heard it completed.
     files.write("test-store-purchases.json",
