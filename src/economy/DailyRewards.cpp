@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/BoosterStock.h"
+#include "economy/CoinShop.h"
 #include "economy/Coins.h"
 #include "game/Game.h"
 #include "presentation/audio/AudioManager.h"
@@ -108,6 +109,7 @@ void DailyRewards::ClaimPrize(int day) {
         s.setString(keys::LastRewardTime, ticks::roundTrip(timer(), game_.calendar().utcOffsetMinutes()));
         giveGift(day);
         if (GameAnalytics* a = game_.gameAnalytics()) a->DayRewardBonus(day);
+        refreshMapCoinLabel(game_);
         if (GameObject* still = availableIndicator.get()) still->localPosition = {0, 0, 0};
         if (GameObject* shaking = availableIndicatorTween.get()) shaking->localPosition = {0, -500, 0};
     } else if (lastReward >= day) {

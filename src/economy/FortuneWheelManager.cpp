@@ -229,6 +229,7 @@ void FortuneWheelManager::StartTurn(bool free) {
             image->sprite->image = awardImage[0];
         show(ObjectRef(gameObject().find("Delta")), true);
         g.audioManager().CoinPayAudio();
+        refreshMapCoinLabel(g);
         ShowCoins();
         HideBadgeLater();
         if (GameAnalytics* a = g.gameAnalytics()) a->SpendVirtualCurrency("Spin_Wheel", 1, "Coins", _turnCost);
@@ -284,6 +285,7 @@ void FortuneWheelManager::WatchVideoForCoinButtonClick() {
 
 void FortuneWheelManager::CoinsAdReward(int coinValue) {
     _currentCoinsAmount = addCoins(game(), coinValue);
+    refreshMapCoinLabel(game());
     ShowCoins();
 }
 

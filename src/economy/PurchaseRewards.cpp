@@ -1,5 +1,6 @@
 #include "economy/PurchaseRewards.h"
 
+#include "economy/CoinShop.h"
 #include "economy/Coins.h"
 #include "economy/ShopManager.h"
 #include "economy/UIBoosterPopup.h"
@@ -17,6 +18,7 @@ void PurchaseSucceded(Game& game, int pack) {
     const int coins = config.productCoin[pack - 1];
     const float price = config.productPrice[pack - 1];
     addCoins(game, coins);
+    refreshMapCoinLabel(game);
 
     SettingsStore& s = game.settings();
     const int count = s.getInt(keys::InApp_PurchaseCount, 0) + 1;

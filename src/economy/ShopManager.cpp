@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "ads/AdsManager.h"
+#include "economy/CoinShop.h"
 #include "economy/Coins.h"
 #include "economy/InAppsIntegration.h"
 #include "economy/UIBoosterPopup.h"
@@ -159,8 +160,9 @@ void ShopManager::UpdateCoinAmountLabel() {
     if (board) {
         if (GameObject* lose = g.world.find("Canvas/PopUps/LosePopup(Clone)/Coins/Text"); lose && lose->text)
             lose->text->text = coins;
+    } else {
+        refreshMapCoinLabel(g);
     }
-    // The map's own coin label follows the balance by itself (CoinLabel).
 }
 
 bool ShopManager::onAction(std::string_view action, GameObject&) {

@@ -157,6 +157,7 @@ void UIBoosterPopup::BuyButtonClick(int package) {
         } else {
             // The level popup shows the stock; the booster is chosen there, not here.
             showStartBoosterStock(g, static_cast<int>(booster) - static_cast<int>(BOOSTER_TYPE::BEGIN_FIVE_MOVES) + 1, stock);
+            refreshMapCoinLabel(g);
         }
         if (GameAnalytics* a = g.gameAnalytics()) {
             a->SpendVirtualCurrency(boosterTypeName(booster), quantity, "Coins", price);
