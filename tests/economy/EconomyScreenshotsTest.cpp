@@ -1,4 +1,4 @@
-// The economy's screens drawn through the game's renderer, for people to look at
+// The economy's screens drawn through the game's renderer over the level map, for people to look at
 // (build/.../tests/economy/screenshots/economy): the shop with the store's sheet and the credit,
 // the daily rewards before and after a claim, the wheel before, during and after a turn, a
 // booster popup before and after a purchase, and the package popup. Each step is also checked.
@@ -18,10 +18,12 @@ namespace {
 class EconomyScreenshots : public EconomyFixture {};
 
 TEST_F(EconomyScreenshots, ShopDailyRewardsWheelAndBoosterPopup) {
+    settings.setInt(keys::Welcome, 1);  // a returning player on the real map
     start();
     WindowCamera camera(*game, "economy");
     ASSERT_TRUE(camera.ok());
-    enter("Map");
+    game->scenes.load("Map");
+    frames(2);
     ASSERT_TRUE(until([&] { return game->purchases().IsInitialized(); }));
 
     openPopup("ShopPopupMap");
