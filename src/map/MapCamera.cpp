@@ -104,11 +104,10 @@ void MapCamera::FoundTarget() {
 void MapCamera::fixedUpdate() {
     if (!returning_) return;
     returnT_ += static_cast<float>(Clock::fixedDelta);
-    if (returnT_ > 1) {
-        returning_ = false;
-        return;
-    }
-    setPosition({returnFrom_.x + (cameraOnTarget - returnFrom_.x) * returnT_, position().y});
+    // The step that takes t past 1 lands on the target (the interpolation stops at its end).
+    const float t = std::min(returnT_, 1.0f);
+    setPosition({returnFrom_.x + (cameraOnTarget - returnFrom_.x) * t, position().y});
+    if (returnT_ > 1) returning_ = false;
 }
 
 }  // namespace cc

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board/LevelLoader.h"
 #include "map/MapCamera.h"
 #include "map/MapRules.h"
@@ -227,8 +229,10 @@ TEST_F(MapSceneTest, TheAvatarAndTheViewStartAtTheOpenedLevelsGround) {
     tg->runFrames(2);
     EXPECT_TRUE(find("Canvas/FoundTarget")->activeSelf());
     findMapScene(game())->FoundTargetButtonClick();
-    tg->runSeconds(1.1);
-    EXPECT_NEAR(cam->position().x, flag.x - 2, 0.05);
+    tg->runSeconds(0.5);
+    EXPECT_GT(std::fabs(cam->position().x - (flag.x - 2)), 20);  // halfway there, linearly
+    tg->runSeconds(0.6);
+    EXPECT_NEAR(cam->position().x, flag.x - 2, 1e-3);
 }
 
 TEST_F(MapSceneTest, ADragScrollsTheViewWithinBoundsAndFlingsOn) {
