@@ -73,7 +73,8 @@ UIBoosterPopup* UIBoosterPopup::open(Game& game) {
     if (!popUps) return nullptr;
     for (std::size_t i = 0; i < popUps->childCount(); ++i)
         if (GameObject* p = popUps->child(i); p && p->activeInHierarchy())
-            if (auto* b = p->get<UIBoosterPopup>(); b && !b->closed_) return b;
+            if (auto* b = p->get<UIBoosterPopup>(); b && !b->closed_)
+                if (Popup* closing = p->get<Popup>(); !closing || !closing->closing()) return b;
     return nullptr;
 }
 
