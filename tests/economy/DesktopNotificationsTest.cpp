@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/null/CapturedLog.h"
 
