@@ -180,20 +180,43 @@ bool touchRect(const GameObject& o, Vec2& centre, Vec2& half) {
 }
 }  // namespace
 
-GameObject* Engine::hitTest(Vec2 canvasPoint) {
-    collectDrawOrder(world, scratch_);
-    const Vec3 worldPoint = camera.canvasToWorld(canvasPoint);
-    for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
-        GameObject& o = *it->object;
-        if (!o.activeInHierarchy()) continue;
+namespace {
+// One walk of the trees in drawing order, keeping the topmost touch target under the point. It
+// takes no allocation and sorts nothing: touches happen often on a busy board.
+struct HitWalk {
+    Vec2 canvasPoint;
+    Vec3 worldPoint;
+    GameObject* best = nullptr;
+    OrderedObject bestKey{};
+    std::uint32_t counter = 0;
+
+    void visit(GameObject& o, const Affine& parent, int layer, int order, std::uint8_t space) {
+        if (!o.activeSelf()) return;
+        const Affine t = o.localAffine().then(parent);
+        const int myLayer = o.sortingLayer != 0 ? o.sortingLayer : layer;
+        const int myOrder = o.sortingOrder != 0 ? o.sortingOrder : order;
+        const OrderedObject key{&o, space, myLayer, myOrder, counter++, t};
         Vec2 centre, half;
-        if (!touchRect(o, centre, half)) continue;
-        const Vec3 p = it->space == 1 ? Vec3{canvasPoint.x, canvasPoint.y, 0} : worldPoint;
-        const Vec3 local = it->transform.inverse().apply(p);
-        if (std::fabs(local.x - centre.x) <= half.x && std::fabs(local.y - centre.y) <= half.y)
-            return &o;
+        if (touchRect(o, centre, half) && (!best || drawsBefore(bestKey, key))) {
+            const Vec3 p = space == 1 ? Vec3{canvasPoint.x, canvasPoint.y, 0} : worldPoint;
+            const Vec3 local = t.inverse().apply(p);
+            if (std::fabs(local.x - centre.x) <= half.x && std::fabs(local.y - centre.y) <= half.y) {
+                best = &o;
+                bestKey = key;
+            }
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i)
+            if (GameObject* c = o.child(i)) visit(*c, t, myLayer, myOrder, space);
     }
-    return nullptr;
+};
+}  // namespace
+
+GameObject* Engine::hitTest(Vec2 canvasPoint) {
+    HitWalk walk{canvasPoint, camera.canvasToWorld(canvasPoint)};
+    for (ObjectId r : world.roots())
+        if (GameObject* o = world.get(r))
+            walk.visit(*o, Affine{}, 0, 0, o->space() == Space::Canvas ? 1 : 0);
+    return walk.best;
 }
 
 void Engine::processButtons() {

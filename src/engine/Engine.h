@@ -112,7 +112,6 @@ private:
                       GameObject* parent, int depth);
 
     ObjectRef pressedButton_;
-    std::vector<struct OrderedObject> scratch_;
 };
 
 }  // namespace cc

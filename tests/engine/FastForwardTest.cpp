@@ -4,12 +4,12 @@
 
 #include <sstream>
 
-#include "support/TestGame.h"
+#include "support/TestEngine.h"
 
 namespace cc {
 namespace {
 
-using test::kFrame;
+constexpr double kFrame = 1.0 / 60.0;
 
 // A little cascade: waves of tweens counted down by their completions, a loop polling the counter
 // every 0.1 s, random waits, and logic reading positions in the middle of animations.
@@ -52,7 +52,7 @@ Task wave(Cascade& c) {
 }
 
 std::string play(bool skip, std::uint64_t& framesRun) {
-    test::TestGame tg(7);
+    test::TestEngine tg(7);
     Cascade c{tg.game(), {}, 0, {}};
     for (int i = 0; i < 5; ++i) c.pieces.push_back(tg->world.create("Piece").id());
     tg->tasks.start("wave", wave(c));
@@ -78,7 +78,7 @@ TEST(FastForwardTest, SkippingQuietFramesChangesNothing) {
 }
 
 TEST(FastForwardTest, NothingIsSkippedWhileInputIsQueuedOrAComponentWantsTheFrame) {
-    test::TestGame tg;
+    test::TestEngine tg;
     tg->tasks.start("sleep", [](void) -> Task { co_await Seconds(10); }());
     tg.runFrames(1);
     EXPECT_TRUE(tg->canSkip());

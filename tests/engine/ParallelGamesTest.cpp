@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "support/TestGame.h"
+#include "support/TestEngine.h"
 
 namespace cc {
 namespace {
@@ -29,7 +29,7 @@ Task wander(Engine& engine, ObjectId id) {
 }
 
 std::vector<int> play(std::uint64_t seed, Vec3& endPosition) {
-    test::TestGame tg(seed);
+    test::TestEngine tg(seed);
     GameObject& o = tg->world.create("Wanderer");
     o.add<Wanderer>();
     tg->tasks.start(o.id(), "wander", wander(tg.game(), o.id()));

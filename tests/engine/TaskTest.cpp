@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "support/TestGame.h"
+#include "support/TestEngine.h"
 
 namespace cc {
 namespace {
 
-using test::kFrame;
-using test::TestGame;
+constexpr double kFrame = 1.0 / 60.0;
+using Runner = test::TestEngine;
 
 Task waitThenMark(double seconds, std::uint64_t& frameSeen, const Clock& clock) {
     co_await Seconds(seconds);
@@ -25,7 +25,7 @@ TEST(TaskTest, SecondsWakesInTheFirstFrameAtOrAfterTheMoment) {
         std::uint64_t framesLater;
     } cases[] = {{0.1, 6}, {0.05, 3}, {0.0, 1}, {1.0, 60}, {0.02, 2}};
     for (const auto& c : cases) {
-        TestGame tg;
+        Runner tg;
         tg.runFrames(5);
         std::uint64_t seen = 0;
         const std::uint64_t startFrame = tg->clock.frameCount();
@@ -44,7 +44,7 @@ Task pollCounter(const int& counter, std::vector<std::uint64_t>& looks, const Cl
 }
 
 TEST(TaskTest, PolledWaitLooksAtOnceThenEveryTenthOfASecond) {
-    TestGame tg;
+    Runner tg;
     int counter = 1;
     bool done = false;
     std::vector<std::uint64_t> looks;
@@ -73,7 +73,7 @@ Task untilAndWhile(const bool& flag, std::vector<std::string>& log) {
 }
 
 TEST(TaskTest, UntilAndWhileAreCheckedOncePerFrame) {
-    TestGame tg;
+    Runner tg;
     bool flag = false;
     std::vector<std::string> log;
     tg->tasks.start("t", untilAndWhile(flag, log));
@@ -97,7 +97,7 @@ Task countForever(int& n) {
 }
 
 TEST(TaskTest, StoppingByNameEndsEveryInstanceOfThatOwnerAndName) {
-    TestGame tg;
+    Runner tg;
     GameObject& owner = tg->world.create("Owner");
     GameObject& other = tg->world.create("Other");
     int a = 0, b = 0, c = 0;
@@ -128,7 +128,7 @@ struct Probe : Component {
 };
 
 TEST(TaskTest, OwnerDeathEndsTasksAndTweensWithoutTouchingTheOwner) {
-    TestGame tg;
+    Runner tg;
     int touched = 0;
     GameObject& o = tg->world.create("Piece");
     Probe& p = o.add<Probe>(&touched);
@@ -159,7 +159,7 @@ Task parent(std::vector<std::string>& log) {
 }
 
 TEST(TaskTest, AwaitingATaskRunsItToItsEnd) {
-    TestGame tg;
+    Runner tg;
     std::vector<std::string> log;
     tg->tasks.start("p", parent(log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
@@ -200,7 +200,7 @@ Task fixedSteps(std::vector<std::string>& log) {
 }
 
 TEST(TaskTest, FrameOrderIsFixedStepsUpdateTasksTweensLateDrawEndOfFrame) {
-    TestGame tg;
+    Runner tg;
     std::vector<std::string> log;
     GameObject& o = tg->world.create("Recorder");
     o.add<Recorder>(&log);
@@ -217,7 +217,7 @@ TEST(TaskTest, FrameOrderIsFixedStepsUpdateTasksTweensLateDrawEndOfFrame) {
 }
 
 TEST(TaskTest, ATaskStartedByAnotherRunsAtOnceUpToItsFirstWait) {
-    TestGame tg;
+    Runner tg;
     std::vector<std::string> log;
     auto outer = [](TaskScheduler& s, std::vector<std::string>& l) -> Task {
         l.push_back("outer");

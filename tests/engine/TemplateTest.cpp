@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animator.h"
+#include "support/TestEngine.h"
 #include "support/TestGame.h"
 
 namespace cc {
 namespace {
 
-using test::TestGame;
+using Runner = test::TestEngine;
 
 constexpr const char* kPopup = R"({
   "name": "WinPopup",
@@ -41,7 +42,7 @@ std::shared_ptr<ResourceStore> store() {
 }
 
 TEST(TemplateTest, InstantiatesTheNamedTreeWithItsPartsAndComponents) {
-    TestGame tg(1, store());
+    Runner tg(1, store());
     tg->componentTypes.add("Counter", [](GameObject& o, const Properties& p) {
         Counter& c = o.add<Counter>();
         c.value = p.integer("start");
@@ -95,7 +96,7 @@ TEST(TemplateTest, MissingAndBrokenTemplatesLogOneLineAndGiveNothing) {
     s->put(ResourceKind::Template, "Broken/WrongKind", R"({"name": "X", "position": "left"})");
     s->put(ResourceKind::Template, "Broken/BadChild", R"({"name": "X", "children": [{"text": {"size": "big"}, "name": "L"}]})");
     s->put(ResourceKind::Template, "Broken/Unknown", R"({"name": "X", "components": [{"type": "Nope"}]})");
-    TestGame tg(1, s);
+    Runner tg(1, s);
     struct Case {
         const char* path;
         const char* message;
@@ -124,7 +125,7 @@ TEST(TemplateTest, ResourcePathsMapToTheirFolders) {
     EXPECT_EQ(s.resolve(ResourceKind::Image, "Prefabs/Cookies/blue")->extension(), ".svg");
     EXPECT_FALSE(s.resolve(ResourceKind::Image, "Prefabs/Cookies/green"));
     EXPECT_FALSE(s.resolve(ResourceKind::Text, "../secret"));  // never outside the package
-    TestGame tg(1, std::make_shared<ResourceStore>(test::fixturesDir() / "resources"));
+    Runner tg(1, std::make_shared<ResourceStore>(test::fixturesDir() / "resources"));
     tg.parts.log->clear();
     EXPECT_FALSE(tg->resources.image("Prefabs/Cookies/green"));
     EXPECT_EQ(tg.parts.log->lines(), (std::vector<std::string>{"Missing image Prefabs/Cookies/green"}));

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestGame.h"
+#include "support/TestEngine.h"
 
 namespace cc {
 namespace {
 
-using test::TestGame;
+using Runner = test::TestEngine;
 
 TEST(TweenTest, CompletesInTheFrameItsEndFallsInExactlyOnce) {
-    TestGame tg;
+    Runner tg;
     GameObject& o = tg->world.create("Piece");
     int completions = 0, starts = 0;
     tg->tweens.moveTo(o, {1, 2, 0}, 0.2).onStart([&] { ++starts; }).onComplete([&] { ++completions; });
@@ -33,7 +33,7 @@ TEST(TweenTest, CompletesInTheFrameItsEndFallsInExactlyOnce) {
 }
 
 TEST(TweenTest, DelayPostponesTheStartAndTheStartValueIsReadThen) {
-    TestGame tg;
+    Runner tg;
     GameObject& o = tg->world.create("Piece");
     bool started = false;
     tg->tweens.moveTo(o, {10, 0, 0}, 0.1).delay(0.1).onStart([&] { started = true; });
@@ -60,7 +60,7 @@ TEST(TweenTest, EveryEasingStartsAtZeroAndEndsAtOne) {
 }
 
 TEST(TweenTest, LoopsRestartOrPingPongAndCompleteAfterTheLast) {
-    TestGame tg;
+    Runner tg;
     GameObject& a = tg->world.create("A");
     GameObject& b = tg->world.create("B");
     int aDone = 0, bDone = 0;
@@ -87,7 +87,7 @@ TEST(TweenTest, LoopsRestartOrPingPongAndCompleteAfterTheLast) {
 }
 
 TEST(TweenTest, PunchAndShakeReturnToWhereTheyStarted) {
-    TestGame tg;
+    Runner tg;
     GameObject& o = tg->world.create("Hint");
     o.localPosition = {1, 1, 0};
     tg->tweens.punchScale(o, {0.3f, 0.3f, 0}, 0.4);
@@ -102,7 +102,7 @@ TEST(TweenTest, PunchAndShakeReturnToWhereTheyStarted) {
 }
 
 TEST(TweenTest, FadeFillPathAndValue) {
-    TestGame tg;
+    Runner tg;
     GameObject& panel = tg->world.create("Panel");
     panel.addSprite().fill = FillMethod::Horizontal;
     panel.sprite->fillAmount = 0;
@@ -128,7 +128,7 @@ TEST(TweenTest, FadeFillPathAndValue) {
 }
 
 TEST(TweenTest, CallbacksMayStartAndKillTweens) {
-    TestGame tg;
+    Runner tg;
     GameObject& o = tg->world.create("Piece");
     int chain = 0;
     std::function<void()> again = [&] {

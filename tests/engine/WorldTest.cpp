@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestGame.h"
+#include "support/TestEngine.h"
 
 namespace cc {
 namespace {
 
-using test::TestGame;
+using Runner = test::TestEngine;
 
 TEST(WorldTest, FindsByPathFromARootAndByChildName) {
-    TestGame tg;
+    Runner tg;
     GameObject& canvas = tg->world.create("Canvas");
     GameObject& popups = tg->world.create("PopUps", &canvas);
     GameObject& win = tg->world.create("WinPopup(Clone)", &popups);
@@ -33,7 +33,7 @@ TEST(WorldTest, FindsByPathFromARootAndByChildName) {
 }
 
 TEST(WorldTest, DestroyedObjectsVanishAtOnceAndTheirSlotsAreReusedSafely) {
-    TestGame tg;
+    Runner tg;
     GameObject& board = tg->world.create("Board");
     GameObject& piece = tg->world.create("Piece", &board);
     const ObjectRef ref(&piece);
@@ -60,7 +60,7 @@ struct Lifecycle : Component {
 };
 
 TEST(WorldTest, ComponentStepsFollowActivityAndDestruction) {
-    TestGame tg;
+    Runner tg;
     std::vector<std::string> log;
     GameObject& parent = tg->world.create("Parent");
     GameObject& child = tg->world.create("Child", &parent);
@@ -77,7 +77,7 @@ TEST(WorldTest, ComponentStepsFollowActivityAndDestruction) {
 }
 
 TEST(WorldTest, TransformsComposeThroughTheTree) {
-    TestGame tg;
+    Runner tg;
     GameObject& board = tg->world.create("Board");
     board.localPosition = {0, -1.5f, 0};
     board.localScale = {2, 2, 1};
@@ -108,7 +108,7 @@ TEST(WorldTest, ButtonsRunTheirActionOnTheNearestHandler) {
             return true;
         }
     };
-    TestGame tg;
+    Runner tg;
     GameObject& canvas = tg->world.create("Canvas");
     canvas.setSpace(Space::Canvas);
     GameObject& popup = tg->world.create("Popup", &canvas);
@@ -130,7 +130,7 @@ TEST(WorldTest, ButtonsRunTheirActionOnTheNearestHandler) {
 }
 
 TEST(WorldTest, HitTestFindsCanvasTargetsBeforeTheWorld) {
-    TestGame tg;
+    Runner tg;
     GameObject& piece = tg->world.create("Piece");
     piece.addCollider().size = {0.96f, 0.96f};
     piece.localPosition = {1, 0, 0};  // 120 canvas px right of centre at the default zoom
