@@ -113,5 +113,7 @@ private:
 
 // Puts every clip file of the game in its slot (the one table of clip names to files).
 void assignClips(AudioManager& audio);
+// Every clip file of that table (effects, voices, the fun vocals, the spin), for the asset check.
+std::vector<std::string_view> clipTablePaths();
 
 }  // namespace cc

@@ -1,6 +1,7 @@
 // The one table of clip names to clip files (assets/Audio, made by tools/assets/make_sounds.sh).
 
 #include <string_view>
+#include <vector>
 
 #include "presentation/audio/AudioManager.h"
 
@@ -75,6 +76,14 @@ void assignClips(AudioManager& audio) {
     for (const ClipFile& c : kEffects) audio.*c.slot = AudioClip(c.path);
     audio.fun_vocal.assign(std::begin(kFunVocals), std::end(kFunVocals));
     audio.spinSound.clip = AudioClip(kSpin);
+}
+
+std::vector<std::string_view> clipTablePaths() {
+    std::vector<std::string_view> paths;
+    for (const ClipFile& c : kEffects) paths.push_back(c.path);
+    paths.insert(paths.end(), std::begin(kFunVocals), std::end(kFunVocals));
+    paths.push_back(kSpin);
+    return paths;
 }
 
 }  // namespace cc
