@@ -88,10 +88,10 @@ def map_world():
         ]}
     # The first-visit hint sits in the meadow between the road's rows of the first ground.
     hint = {"name": "WelcomeHint", "active": False, "position": [4.5, -0.1], "order": 40,
-            "sprite": {"image": "Sprites/UI/Panels/panel_main", "size": [6.4, 1.7], "sliced": 0.5},
+            "sprite": {"image": "Sprites/UI/Panels/cloud", "size": [7.0, 2.6]},
             "children": [{"name": "Text", "order": 41,
                           "text": text("Welcome! Tap the flag to see the levels, or tap level 1 to start.", 0.34,
-                                       "#6e3a1c", None, [5.9, 1.4])}]}
+                                       "#6e3a1c", None, [5.2, 1.3])}]}
     arrow = {"name": "WelcomeArrow", "active": False, "position": [4.5, 3.7], "rotation": 0,
              "order": 42, "sprite": {"image": "Sprites/UI/Icons/arrow", "size": [1.1, 1.1]}}
     return {
