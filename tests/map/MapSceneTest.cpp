@@ -10,6 +10,8 @@
 #include "map/MapCamera.h"
 #include "map/MapRules.h"
 #include "map/MapScene.h"
+#include "map/MapSetup.h"
+#include "ads/AdsManager.h"
 #include "map/MenuLevelSelections.h"
 #include "map/UILevel.h"
 #include "map/MapFixture.h"
@@ -280,6 +282,32 @@ TEST_F(MapSceneTest, TheLevelPanelGathersAGroundsButtonsAndGivesThemBack) {
     EXPECT_FALSE(game().sceneFlow().popupEnabled);
     EXPECT_NE(button(20), nullptr);
     EXPECT_EQ(button(20)->gameObject().localPosition.x, 0);
+}
+
+TEST_F(MapSceneTest, AWatchedMapVideoPaysCoinsOnTheLabel) {
+    game().settings().setInt(keys::Welcome, 1);
+    enterMap();
+    const int before = game().gameData().GetPlayerCoin();
+    game().configure().currentReward = AD_REWARD::MAP_COINS;
+    game().ads().DispatchReward(25);
+    EXPECT_EQ(game().gameData().GetPlayerCoin(), before + 25);
+    EXPECT_EQ(find("Canvas/TopBar/Coins/Text")->text->text, std::to_string(before + 25));
+}
+
+TEST_F(MapSceneTest, TheBoardBackgroundTakesTheLevelsBand) {
+    for (auto [level, image] : {std::pair{100, "Sprites/Play/Background/bg_4"}, std::pair{101, "Sprites/Play/Background/bg_0"},
+                                std::pair{45, "Sprites/Play/Background/bg_2"}}) {
+        SCOPED_TRACE(level);
+        GameObject& bg = game().world.create("PlayBackground");
+        bg.addSprite().image = "Sprites/Play/Background/bg_0";
+        game().world.create("Canvas").setSpace(Space::Canvas);
+        game().levelLoader().level = level;
+        attachPlayScene(game());
+        tg->runFrames(1);
+        EXPECT_EQ(bg.sprite->image, image);
+        game().world.destroyScene();
+        tg->runFrames(1);
+    }
 }
 
 TEST_F(MapSceneTest, BackgroundBandsAndZoom) {
