@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "map/MapState.h"
 #include "progress/Configure.h"
 #include "progress/StoredSettingKeys.h"
 #include "progress/Ticks.h"
@@ -46,11 +47,15 @@ void Life::start() {
         s.setInt(keys::string_life, c.life);
         s.save();
     }
-    if (c.timer == 0) {
+    // The stored state is the run's starting point. Taken again later (the countdown is also 0
+    // whenever the lives are full) it would put back a stale count and lose lives bought or won
+    // since, so only the first bar of a run reads it; a resume reads it anew after its pause.
+    if (c.timer == 0 && !g.mapState().livesLoaded) {
         c.exitDateTime = s.getString(keys::string_exit_date_time, neverSetDateTime());
         c.timer = s.getFloat(keys::string_timer, 0);
         c.life = s.getInt(keys::string_life, c.maxLife);
     }
+    g.mapState().livesLoaded = true;
     oneLifeRecoveryTime = c.oneLifeRecoveryTime();
     showLives();
 }

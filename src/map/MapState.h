@@ -9,6 +9,8 @@ struct MapState {
     bool dailyRewardOpen = true;
     // Friends' avatars were placed on the map (the online work sets it).
     bool friendsLoaded = false;
+    // The stored lives were taken into the settings record this run (by the first lives bar).
+    bool livesLoaded = false;
 };
 
 }  // namespace cc

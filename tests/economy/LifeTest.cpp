@@ -141,6 +141,23 @@ TEST_F(LifeTest, TheStoredStateComesBackWhenTheBarIsMade) {
     EXPECT_NEAR(config().timer, 600, 0.1);
 }
 
+TEST_F(LifeTest, LivesGainedSinceTheLastPauseAreNotLostOnTheNextMap) {
+    // Paused with 2 lives ten minutes ago, then lives bought back to full on the map.
+    game().settings().setInt(keys::string_life, 2);
+    game().settings().setFloat(keys::string_timer, 300);
+    game().settings().setString(keys::string_exit_date_time, ticks::usGeneral(kNow - 600 * ticks::kPerSecond));
+    Life& first = bar();
+    EXPECT_EQ(config().life, 3);  // the stored state settled once: 2 lives, one more after 300 s
+    AddLife(game(), 5);
+    tg.runFrames(1);
+    EXPECT_EQ(config().timer, 0);
+    game().world.destroy(first.gameObject());
+    tg.runFrames(1);
+    bar();  // the map again, after a level
+    tg.runFrames(1);
+    EXPECT_EQ(config().life, 5);
+}
+
 TEST_F(LifeTest, PausingSavesTheLivesAndSchedulesTheFullLivesNotification) {
     struct Case {
         int life;
