@@ -79,6 +79,15 @@ void Help::ShowOnMap() {
     if (createOverlay(row->overlay, row->objectName)) step_ = row->stepAfter;
 }
 
+void Help::ShowBoosterStep() {
+    const int lv = level();
+    if (!help_ || step_ != 1 || !taughtBooster(lv)) return;
+    if (GameObject* c = current.get()) c->setActive(false);
+    const std::string overlay = "Level" + std::to_string(lv) + "Step2";
+    const std::string name = "Level " + std::to_string(lv) + " Step 2";
+    if (createOverlay(overlay, name)) step_ = 2;
+}
+
 void Help::Hide() {
     const int lv = level();
     if (in(lv, {1, 2, 3, 4, 5, 7, 12, 15, 18, 25, 100, 150}))

@@ -29,6 +29,9 @@ public:
     void HideOnSwapBack() override;
 
     void ShowOnMap();
+    // The booster bar's part on the booster levels (7, 12, 15, 18, 25): pressing the taught booster
+    // while step 1 is up shows the level's second step ("Level7Step2" ...) and makes `step` 2.
+    void ShowBoosterStep();
     void SelfDisactive();
     void setHelp(bool on) { help_ = on; }
     void setStep(int s) { step_ = s; }

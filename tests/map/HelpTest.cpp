@@ -135,8 +135,10 @@ TEST_F(HelpTest, LevelSevenWithoutTheSingleBreakerHasNoTutorial) {
     stocked.Show();
     EXPECT_TRUE(overlayShown("Level 7 Step 1"));
     // The booster bar makes step 2; a swap at step 2 ends the tutorial.
-    stocked.createOverlay("Level7Step2", "Level 7 Step 2");
-    stocked.step_ = 2;
+    stocked.ShowBoosterStep();
+    EXPECT_EQ(stocked.step(), 2);
+    EXPECT_TRUE(overlayShown("Level 7 Step 2"));
+    EXPECT_FALSE(overlayShown("Level 7 Step 1"));
     stocked.Hide();
     EXPECT_EQ(stocked.step(), 0);
     EXPECT_FALSE(stocked.help());
