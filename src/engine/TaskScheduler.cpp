@@ -184,7 +184,11 @@ void TaskScheduler::run(Phase phase) {
     }
     --depth_;
     phase_ = Phase::None;
-    if (depth_ == 0) compact();
+    // The pass above already ended every finished, stopped or orphaned task it met.
+    if (depth_ == 0 && needsCompact_) {
+        std::erase_if(entries_, [](const Entry& e) { return !e.root; });
+        needsCompact_ = false;
+    }
 }
 
 void TaskScheduler::runFixedStep() { run(Phase::Fixed); }

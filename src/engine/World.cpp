@@ -32,15 +32,6 @@ GameObject& World::create(std::string name, GameObject* parent) {
     return *object;
 }
 
-bool World::alive(ObjectId id) const {
-    return id.index < objects_.size() && objects_[id.index].id_.generation == id.generation &&
-           objects_[id.index].alive_;
-}
-
-GameObject* World::get(ObjectId id) const {
-    return alive(id) ? const_cast<GameObject*>(&objects_[id.index]) : nullptr;
-}
-
 std::vector<ObjectId>& World::siblingsOf(GameObject& object) {
     if (GameObject* p = object.parent()) return p->children_;
     return roots_;

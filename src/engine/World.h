@@ -32,8 +32,13 @@ public:
     void destroy(GameObject& object);
     void destroy(ObjectId id);
 
-    bool alive(ObjectId id) const;
-    GameObject* get(ObjectId id) const;
+    bool alive(ObjectId id) const {
+        return id.index < objects_.size() && objects_[id.index].id_.generation == id.generation &&
+               objects_[id.index].alive_;
+    }
+    GameObject* get(ObjectId id) const {
+        return alive(id) ? const_cast<GameObject*>(&objects_[id.index]) : nullptr;
+    }
 
     // An object by path of names. The first name is looked for among the roots, then anywhere;
     // the rest are children in turn. Inactive objects are found too: callers check activity.
