@@ -3,6 +3,7 @@
 #include "app/BoardRunnerMode.h"
 #include "app/ModeRegistry.h"
 #include "app/PlayMode.h"
+#include "app/ScreenshotAllMode.h"
 #include "app/ValidateLevelMode.h"
 
 namespace cc::app {
@@ -10,6 +11,7 @@ namespace cc::app {
 void registerModes(ModeRegistry& registry) {
     registry.add(std::make_unique<ValidateLevelMode>());
     registry.add(std::make_unique<BoardRunnerMode>());
+    registry.add(std::make_unique<ScreenshotAllMode>());
     registry.setDefault(std::make_unique<PlayMode>());
 }
 
