@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "platform/sdl/SdlDialogs.h"
+#include "platform/sdl/InGameDialogs.h"
 
 namespace cc::app {
 

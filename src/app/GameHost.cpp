@@ -13,7 +13,7 @@
 #include "platform/desktop/SqliteSettingsStore.h"
 #include "platform/desktop/SystemCalendar.h"
 #include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlDialogs.h"
+#include "platform/sdl/InGameDialogs.h"
 #include "platform/sdl/SdlUrl.h"
 
 namespace cc::app {
@@ -90,7 +90,13 @@ bool GameHost::start(std::ostream& err) {
     p.files = std::make_unique<DesktopFileStore>(dataDir_, *log_);
     p.calendar = std::make_unique<SystemCalendar>();
     p.audio = std::make_unique<SdlAudio>(*log_);
-    p.dialogs = std::make_unique<SdlDialogs>(options_.headless ? nullptr : window_->window(), *log_, options_.dialogs);
+    // In a window the game draws its own popups (native message boxes would hold the frame loop,
+    // and for ever on a virtual display); headless they take their scripted answers.
+    auto dialogs = std::make_unique<InGameDialogs>(
+        options_.headless ? InGameDialogs::Mode::Headless : InGameDialogs::Mode::Window, *log_, options_.dialogs);
+    dialogs_ = dialogs.get();
+    p.engineAttach.push_back([d = dialogs_](Engine& engine) { d->attach(engine); });
+    p.dialogs = std::move(dialogs);
     DeviceConfig device{!options_.offline, options_.serviceHost, options_.servicePort};
     Log& log = *log_;
     DesktopDevice::UrlOpener opener;
@@ -114,6 +120,7 @@ bool GameHost::start(std::ostream& err) {
     renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), *game_);
     input_ = std::make_unique<SdlInput>(*game_);
     input_->onPause = [this](bool paused) { game_->applicationPause(paused); };
+    input_->onBack = [this] { return dialogs_->cancelShown(); };  // a popup on screen takes the back key
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One run of the game on the desktop: SDL, the window (or the unseen headless surface), the real
-// platform services (SQLite settings and files in the data folder, the system calendar, SDL audio
-// and dialogs, the desktop device), the Game, its renderer and its input. Modes build on this.
+// platform services (SQLite settings and files in the data folder, the system calendar, SDL
+// audio, popups drawn in the window, the desktop device), the Game, its renderer and its
+// input. Modes build on this.
 
 #include <iosfwd>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "app/AppOptions.h"
 #include "game/Game.h"
 #include "platform/desktop/ConsoleLog.h"
+#include "platform/sdl/InGameDialogs.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlSystem.h"
@@ -28,6 +30,7 @@ public:
     SdlWindow& window() { return *window_; }
     SceneRenderer& renderer() { return *renderer_; }
     Log& log() { return *log_; }
+    InGameDialogs& dialogs() { return *dialogs_; }
     bool headless() const { return options_.headless; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     std::uint64_t seed() const { return seed_; }
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;
+    InGameDialogs* dialogs_ = nullptr;  // owned by the Game's platform
     bool drawNow_ = false, animate_ = false, drawn_ = false;
 };
 

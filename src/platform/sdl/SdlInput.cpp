@@ -63,7 +63,7 @@ bool SdlInput::handle(const SDL_Event& e, const PointerSpace& space) {
         case SDL_KEYDOWN:
             if (e.key.repeat) return false;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                engine_.input.backKey();
+                if (!onBack || !onBack()) engine_.input.backKey();
                 return true;
             }
             return false;

@@ -25,6 +25,9 @@ public:
     bool handle(const SDL_Event& event, const PointerSpace& space);
     // The app goes to the background or is closed (true), or comes back (false).
     std::function<void(bool paused)> onPause;
+    // Offered the back key first (a popup on screen answers it); true when it was taken, so the
+    // game does not see it.
+    std::function<bool()> onBack;
 
 private:
     void release();
