@@ -1,5 +1,6 @@
 #pragma once
-// Sound output: short effects with volume and pitch, one music stream, a master volume.
+// Sound output: short effects with volume and pitch under a master volume, and one music stream
+// with its own volume that the master volume does not touch (effects and music switch apart).
 // Clips are given as files resolved from their resource paths. Without a device it plays nothing.
 
 #include <string>
@@ -14,6 +15,7 @@ public:
     virtual void playMusic(const std::string& file, float volume, bool loop) = 0;
     virtual void setMusicVolume(float volume) = 0;
     virtual void stopMusic() = 0;
+    // The volume of every effect, playing or to come; music keeps its own.
     virtual void setMasterVolume(float volume) = 0;
     // Focus loss and return.
     virtual void pauseAll() = 0;

@@ -1,13 +1,19 @@
 // Audio on SDL_mixer: without a sound device the game starts and plays silently with one log
 // line; with one, effects play with volume and pitch, music streams, and a missing clip is one
 // log line however often it is asked for. Pitch is a resampling that keeps the sound's shape.
+// The sound switch (the master volume) silences effects and leaves music playing, as heard in
+// what the mixer writes out.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "platform/TempFolder.h"
 #include "platform/null/CapturedLog.h"
@@ -93,6 +99,68 @@ TEST(SdlAudioTest, EffectsPlayWithPitchAndAMissingClipIsLoggedOnce) {
     EXPECT_FALSE(audio.playEffect(missing, 1, 1));
     EXPECT_FALSE(audio.playEffect(missing, 1, 1.3f));
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// The loudest sample the mixer wrote to its capture file from byte `from` on.
+int loudestSince(const std::filesystem::path& capture, std::size_t from) {
+    const std::string bytes = test::readFile(capture);
+    int loudest = 0;
+    for (std::size_t i = from & ~std::size_t{1}; i + 1 < bytes.size(); i += 2) {
+        std::int16_t s = 0;
+        std::memcpy(&s, bytes.data() + i, 2);
+        loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+    }
+    return loudest;
+}
+
+std::size_t sizeOf(const std::filesystem::path& p) {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(p, ec);
+    return ec ? 0 : static_cast<std::size_t>(n);
+}
+
+// Waits (in real time: the mixer runs on its own thread) until the capture has grown by `bytes`.
+bool captureGrows(const std::filesystem::path& capture, std::size_t from, std::size_t bytes) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (sizeOf(capture) < from + bytes) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+TEST(SdlAudioTest, TheSoundSwitchSilencesEffectsButNotMusic) {
+    test::TempFolder dir;
+    const auto capture = dir / "mixed.raw";
+    Env driver("SDL_AUDIODRIVER", "disk");
+    Env file("SDL_DISKAUDIOFILE", capture.c_str());
+    writeTone(dir / "tone.wav");
+    const std::string tone = (dir / "tone.wav").string();
+    CapturedLog log;
+    SdlAudio audio(log);
+    ASSERT_TRUE(audio.available()) << (log.lines().empty() ? "" : log.lines().front());
+    constexpr std::size_t kChunk = 44100;  // about a quarter of a second of 16-bit stereo
+
+    audio.setMasterVolume(0);  // the sound switch off
+    audio.playMusic(tone, 0.6f, true);
+    EXPECT_NEAR(audio.musicOutputVolume(), 0.6f, 0.01f);
+    std::size_t from = sizeOf(capture);
+    ASSERT_TRUE(captureGrows(capture, from, kChunk));
+    EXPECT_GT(loudestSince(capture, from), 2000) << "music went silent with the effects";
+
+    audio.stopMusic();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // what was mixed before the stop drains
+    from = sizeOf(capture);
+    EXPECT_TRUE(audio.playEffect(tone, 1, 1));
+    ASSERT_TRUE(captureGrows(capture, from, kChunk));
+    EXPECT_EQ(loudestSince(capture, from), 0) << "an effect was heard with the sound switch off";
+
+    audio.setMasterVolume(1);  // on again: effects are heard, music keeps its own volume
+    EXPECT_NEAR(audio.musicOutputVolume(), 0.6f, 0.01f);
+    from = sizeOf(capture);
+    EXPECT_TRUE(audio.playEffect(tone, 1, 1));
+    ASSERT_TRUE(captureGrows(capture, from, kChunk));
+    EXPECT_GT(loudestSince(capture, from), 2000);
 }
 
 TEST(PitchShiftTest, HigherPitchIsShorterAndKeepsTheWave) {

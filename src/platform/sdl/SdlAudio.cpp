@@ -113,7 +113,12 @@ void SdlAudio::playMusic(const std::string& file, float volume, bool loop) {
 }
 
 void SdlAudio::applyMusicVolume() {
-    if (open_) Mix_VolumeMusic(mixVolume(music_ * master_));
+    // Music has its own switch: the master volume belongs to the effects alone.
+    if (open_) Mix_VolumeMusic(mixVolume(music_));
+}
+
+float SdlAudio::musicOutputVolume() const {
+    return open_ ? static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME : 0.0f;
 }
 
 void SdlAudio::setMusicVolume(float volume) {
@@ -128,8 +133,7 @@ void SdlAudio::stopMusic() {
 void SdlAudio::setMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
     if (!open_) return;
-    Mix_MasterVolume(mixVolume(master_));  // effects, including those already playing
-    applyMusicVolume();                    // the mixer's master leaves music alone
+    Mix_MasterVolume(mixVolume(master_));  // effects, including those already playing; not music
 }
 
 void SdlAudio::pauseAll() {

@@ -1,6 +1,7 @@
 #pragma once
-// Sound on SDL_mixer: effects on a pool of channels, each with its own volume and pitch, one
-// music stream, and a master volume over both. Clips are loaded once and kept. Without a sound
+// Sound on SDL_mixer: effects on a pool of channels, each with its own volume and pitch, a
+// master volume over the effects, and one music stream with its own volume that the master
+// leaves alone (the sound switch silences effects, never music). Clips are loaded once and kept. Without a sound
 // device the game plays silently: one log line at start, and every call does nothing.
 
 #include <map>
@@ -36,6 +37,8 @@ public:
     void resumeAll() override;
 
     bool paused() const { return paused_; }
+    // What the mixer plays music at, 0..1 (0 without a device).
+    float musicOutputVolume() const;
 
 private:
     struct Pitched {
