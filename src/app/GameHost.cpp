@@ -7,6 +7,7 @@
 
 #include "app/DemoScene.h"
 #include "app/PhoneServices.h"
+#include "platform/desktop/CurlWebRequests.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFileStore.h"
 #include "platform/desktop/DesktopNotifications.h"
@@ -102,6 +103,7 @@ bool GameHost::start(std::ostream& err) {
     DesktopDevice::UrlOpener opener;
     if (!options_.headless) opener = [&log](const std::string& url) { openUrlWithSdl(url, log); };
     p.device = std::make_unique<DesktopDevice>(device, *log_, std::move(opener));
+    p.web = std::make_unique<CurlWebRequests>("CookieCascade/" + p.device->appVersion());
     p.notifications = std::make_unique<DesktopNotifications>(*log_);
     wirePhoneServices(p, options_);
 

@@ -1,8 +1,8 @@
 #pragma once
 // One run of the game on the desktop: SDL, the window (or the unseen headless surface), the real
 // platform services (SQLite settings and files in the data folder, the system calendar, SDL
-// audio, popups drawn in the window, the desktop device), the Game, its renderer and its
-// input. Modes build on this.
+// audio, popups drawn in the window, web requests, the desktop device), the Game, its renderer
+// and its input. Modes build on this.
 
 #include <iosfwd>
 #include <memory>

@@ -20,6 +20,7 @@
 #include "platform/RemoteConfig.h"
 #include "platform/SettingsStore.h"
 #include "platform/UsageAnalytics.h"
+#include "platform/WebRequests.h"
 
 namespace cc {
 
@@ -33,6 +34,7 @@ struct Platform {
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<Device> device;
+    std::unique_ptr<WebRequests> web;  // before the services that ask it, so it outlives them
     // Phone SDKs (declared after the services above, which their stand-ins may use).
     std::unique_ptr<AdNetwork> ads;
     std::unique_ptr<AnalyticsService> analytics;

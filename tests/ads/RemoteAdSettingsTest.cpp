@@ -1,10 +1,8 @@
 // The remote ad settings: defaults before and without a fetch, one fetch per start with no
 // cache, numbers truncated, the diagnostic text; and the local remote-config service reading
-// its values from the data folder, a file or an address, or falling back without network.
+// its values from the data folder or a file, or falling back without network (or with an address
+// but no web client).
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -76,7 +74,7 @@ struct RemoteGame {
         Platform p = makeNullPlatform(&parts);
         parts.device->reachable = online;
         if (!dataFile.empty()) parts.files->write("remote_config.json", dataFile);
-        p.remoteConfig = std::make_unique<LocalRemoteConfig>(*parts.files, *parts.device, std::move(options));
+        p.remoteConfig = std::make_unique<LocalRemoteConfig>(*parts.files, *parts.device, *parts.web, std::move(options));
         game = std::make_unique<Game>(std::move(p));
     }
     bool applied() {  // the fetch answers on the service's thread, in real time
@@ -129,64 +127,17 @@ TEST(RemoteAdSettingsTest, LocalServiceReadsAFilePath) {
     std::filesystem::remove(path);
 }
 
-// One HTTP answer on 127.0.0.1 from a thread of the test.
-class OneAnswerServer {
-public:
-    explicit OneAnswerServer(std::string response) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        listen(fd_, 1);
-        socklen_t len = sizeof a;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        thread_ = std::thread([this, response = std::move(response)] {
-            const int c = accept(fd_, nullptr, nullptr);
-            if (c < 0) return;
-            char buf[2048];
-            (void)!read(c, buf, sizeof buf);  // the request; its content does not matter here
-            (void)!write(c, response.data(), response.size());
-            close(c);
-        });
-    }
-    ~OneAnswerServer() {
-        shutdown(fd_, SHUT_RDWR);
-        close(fd_);
-        thread_.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/remote-config"; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-std::string httpAnswer(const std::string& status, const std::string& body) {
-    return "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
-
-TEST(RemoteAdSettingsTest, LocalServiceFetchesAnAddress) {
-    OneAnswerServer server(httpAnswer("200 OK", R"({"Ad_LevelWin_Counter": 3, "Ad_StartLevel": 0})"));
+TEST(RemoteAdSettingsTest, AnAddressWithoutAWebClientKeepsTheDefaults) {
     LocalRemoteConfigOptions o;
-    o.source = server.address();
+    o.source = "https://config.example/remote-config";
     RemoteGame g(o, true);
     ASSERT_TRUE(g.applied());
-    EXPECT_EQ(g.game->ads().remote().adsWinCounter, 3);
-    EXPECT_EQ(g.game->ads().remote().adsStartlevel, 0);
+    EXPECT_EQ(g.game->ads().remote().diagnosticText(), kDefaults);
+    EXPECT_EQ(g.parts.web->requests, 1);
 }
 
-TEST(RemoteAdSettingsTest, AnAddressThatAnswersAnErrorKeepsTheDefaults) {
-    OneAnswerServer server(httpAnswer("500 Internal Server Error", R"({"Ad_StartLevel": 0})"));
-    LocalRemoteConfigOptions o;
-    o.source = server.address();
-    RemoteGame g(o, true);
-    ASSERT_TRUE(g.applied());
-    EXPECT_EQ(g.game->ads().remote().adsStartlevel, 3);
-}
+// Addresses are asked through the platform's web requests: tests/platform/CurlWebRequestsTest.cpp
+// fetches remote values from a server on this machine.
 
 }  // namespace
 }  // namespace cc::test

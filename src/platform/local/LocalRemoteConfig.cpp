@@ -8,7 +8,7 @@
 
 #include "platform/Device.h"
 #include "platform/FileStore.h"
-#include "platform/local/TextFetch.h"
+#include "platform/WebRequests.h"
 
 namespace cc {
 
@@ -16,10 +16,16 @@ namespace {
 bool isAddress(const std::string& s) { return s.rfind("http://", 0) == 0 || s.rfind("https://", 0) == 0; }
 }  // namespace
 
-LocalRemoteConfig::LocalRemoteConfig(FileStore& files, const Device& device, LocalRemoteConfigOptions options)
-    : files_(files), device_(device), options_(std::move(options)) {}
+LocalRemoteConfig::LocalRemoteConfig(FileStore& files, const Device& device, WebRequests& web,
+                                     LocalRemoteConfigOptions options)
+    : files_(files), device_(device), web_(web), alive_(std::make_shared<Alive>()), options_(std::move(options)) {
+    alive_->self = this;
+}
 
-LocalRemoteConfig::~LocalRemoteConfig() = default;
+LocalRemoteConfig::~LocalRemoteConfig() {
+    std::lock_guard lock(alive_->mutex);  // waits for an answer being handed over right now
+    alive_->self = nullptr;
+}
 
 void LocalRemoteConfig::setDefaults(const std::vector<std::pair<std::string, ConfigDefault>>& defaults) {
     std::lock_guard lock(mutex_);
@@ -54,15 +60,21 @@ void LocalRemoteConfig::fetch(double cacheExpirationSeconds, std::function<void(
         });
         return;
     }
+    if (isAddress(source)) {
+        web_.get(source, [alive = alive_, source, done = std::move(done)](const WebResponse& r) mutable {
+            std::lock_guard lock(alive->mutex);
+            if (!alive->self) return;
+            std::optional<std::string> text;
+            if (r.ok) text = r.body;
+            std::string error = r.ok ? "" : source + ": " + r.error;
+            alive->self->thread_.post([self = alive->self, text = std::move(text), error = std::move(error),
+                                       done = std::move(done)]() mutable {
+                self->fetched(std::move(text), std::move(error), std::move(done));
+            });
+        });
+        return;
+    }
     thread_.post([this, source, done = std::move(done)]() mutable {
-        if (isAddress(source)) {
-            TextFetchResult r = fetchText(source);
-            if (r.ok)
-                fetched(std::move(r.body), "", std::move(done));
-            else
-                fetched(std::nullopt, source + ": " + r.error, std::move(done));
-            return;
-        }
         std::ifstream in(source, std::ios::binary);
         if (!in) return fetched(std::nullopt, "Could not read " + source, std::move(done));
         std::ostringstream all;

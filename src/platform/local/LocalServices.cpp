@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalUsageAnalytics.h"
+#include "platform/null/NullWebRequests.h"
 
 namespace cc {
 
@@ -16,8 +17,9 @@ LocalServices installLocalServices(Platform& platform, LocalServicesOptions opti
     platform.analytics = std::make_unique<LocalAnalytics>(*platform.files, *platform.calendar, options.analytics);
     platform.usageAnalytics = std::make_unique<LocalUsageAnalytics>(*platform.files, *platform.calendar);
     platform.attribution = std::make_unique<LocalAttribution>(*platform.files, *platform.calendar);
-    platform.remoteConfig =
-        std::make_unique<LocalRemoteConfig>(*platform.files, *platform.device, std::move(options.remoteConfig));
+    if (!platform.web) platform.web = std::make_unique<NullWebRequests>();  // addresses fail as offline
+    platform.remoteConfig = std::make_unique<LocalRemoteConfig>(*platform.files, *platform.device, *platform.web,
+                                                                std::move(options.remoteConfig));
     return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Puts the local stand-ins of the phone SDKs this build cannot have into a Platform: the ad
 // network with its in-game panel, analytics, the engine's usage analytics, attribution and
-// remote config. The platform's files, calendar and device must be set first; the ad network is
+// remote config. The platform's files, calendar, device and web requests must be set first
+// (without web requests, addresses fail as without network); the ad network is
 // handed the engine when the Game is made (Platform::engineAttach).
 
 #include "platform/Platform.h"

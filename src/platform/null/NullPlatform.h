@@ -2,7 +2,7 @@
 // The headless platform: memory settings and files, a manual calendar, silent audio, scripted
 // dialogs, a device without network, a captured log; an ad network without ads, analytics,
 // usage analytics and attribution that record what they are sent, remote config on defaults,
-// a device without a purchase store.
+// a device without a purchase store, web requests without a network.
 // `parts` receives typed pointers to each service so a test can look inside and steer them.
 
 #include "platform/Platform.h"
@@ -13,6 +13,7 @@
 #include "platform/null/NullAdNetwork.h"
 #include "platform/null/NullDevice.h"
 #include "platform/null/NullPurchaseService.h"
+#include "platform/null/NullWebRequests.h"
 #include "platform/null/RecordingAnalytics.h"
 #include "platform/null/RecordingAttribution.h"
 #include "platform/null/RecordingUsageAnalytics.h"
@@ -36,6 +37,7 @@ struct NullPlatformParts {
     RecordingAttribution* attribution = nullptr;
     ScriptedRemoteConfig* remoteConfig = nullptr;
     NullPurchaseService* purchases = nullptr;
+    NullWebRequests* web = nullptr;
 };
 
 inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLog = false) {
@@ -53,10 +55,12 @@ inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLo
     auto attribution = std::make_unique<RecordingAttribution>();
     auto remoteConfig = std::make_unique<ScriptedRemoteConfig>();
     auto purchases = std::make_unique<NullPurchaseService>();
+    auto web = std::make_unique<NullWebRequests>();
     if (parts)
         *parts = {log.get(),       settings.get(),       files.get(),       calendar.get(),
                   audio.get(),     dialogs.get(),        device.get(),      ads.get(),
-                  analytics.get(), usageAnalytics.get(), attribution.get(), remoteConfig.get(), purchases.get()};
+                  analytics.get(), usageAnalytics.get(), attribution.get(), remoteConfig.get(), purchases.get(),
+                  web.get()};
     p.log = std::move(log);
     p.settings = std::move(settings);
     p.files = std::move(files);
@@ -64,6 +68,7 @@ inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLo
     p.audio = std::move(audio);
     p.dialogs = std::move(dialogs);
     p.device = std::move(device);
+    p.web = std::move(web);
     p.ads = std::move(ads);
     p.analytics = std::move(analytics);
     p.usageAnalytics = std::move(usageAnalytics);
