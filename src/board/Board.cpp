@@ -3,6 +3,8 @@
 #include "ads/AdsManager.h"
 #include "board/BoardTutorial.h"
 #include "board/LevelLoader.h"
+#include "board/UITarget.h"
+#include "board/UITop.h"
 #include "presentation/PopupOpener.h"
 #include "presentation/audio/AudioManager.h"
 #include "progress/Configure.h"
@@ -10,7 +12,7 @@
 
 namespace cc {
 
-Board::Board() : GameComponent(kUpdate) {}
+Board::Board() : GameComponent(kUpdate | kFixedUpdate) {}
 
 Board::~Board() = default;
 
@@ -18,6 +20,7 @@ Board* currentBoard(Game& game) { return game.board(); }
 
 void Board::Awake() {
     views_.bind(engine(), gameObject().id());
+    effects_.bind(engine(), gameObject().id());
     LevelLoader& loader = levelLoader();
     // The mascot changes every 20 levels within each block of 100 that starts below maxLevel.
     const int level = loader.level;
@@ -34,6 +37,7 @@ void Board::Awake() {
 void Board::start() {
     LevelLoader& loader = levelLoader();
     popup_parent = engine().world.find("Canvas/PopUps");
+    FindDisplays();
     state = GAME_STATE::PREPARING_LEVEL;
     moveLeft = loader.moves;
     count = 0;
@@ -48,6 +52,21 @@ void Board::start() {
     if (game().settings().getInt(Configure::noAds, 0) == 0) game().ads().LoadInterstitialButtonClicked();
     if (GameAnalytics* analytics = game().gameAnalytics()) analytics->LevelStart(loader.level);
     currentLevelScore = 0;
+}
+
+// The top bar, the target panel with its slots, and the canvas the flying copies cross, looked up
+// once when the level starts.
+void Board::FindDisplays() {
+    for (ObjectId id : engine().world.roots())
+        if (GameObject* r = engine().world.get(id); r && r->name() == "CanvasUp") canvasUp_ = r;
+    GameObject* canvas = canvasUp_.get();
+    if (!canvas) return;
+    if (GameObject* bar = canvas->find("Group"); bar && bar->get<cc::UITop>()) UITop = bar;
+    if (GameObject* panel = canvas->find("Group/Target"); panel && panel->get<cc::UITarget>()) {
+        UITarget = panel;
+        for (int k = 1; k <= 4; ++k)
+            targetSlots[static_cast<std::size_t>(k - 1)] = panel->find("Target" + std::to_string(k));
+    }
 }
 
 LevelLoader& Board::levelLoader() const { return game().levelLoader(); }

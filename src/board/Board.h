@@ -9,22 +9,30 @@
 // BoardMatches.cpp (match search), ItemSwap.cpp (press, drag and swap), ItemDestroy.cpp and
 // BoardCascade.cpp (destruction and the cascade loop), BoardDrop.cpp (drop and refill),
 // BoardStateMachine.cpp (frame step, opening, regeneration), BoardHints.cpp (hints),
-// BoardTargets.cpp (targets, moves, score, stars), BoardLevelEnd.cpp (end-of-level chains) and
-// BoardRuleHooks.cpp (the calls into breakers, combinations, blockers and boosters).
+// BoardTargets.cpp and TargetFlights.cpp (targets, the copies flying to the target panel, moves,
+// score, stars), BoardBreakers.cpp (breakers left by matches), ItemCombinations.cpp (special
+// swaps), ItemExplosions.cpp (what destroyed pieces set off), BoardSequences.cpp (the rainbow
+// sequences), ItemConversions.cpp (conversions and pickers), BoardBlockers.cpp and
+// BoardGingerbread.cpp (blockers and collectibles), BoardLevelEnd.cpp (end-of-level chains) and
+// BoardRuleHooks.cpp (the calls into boosters and the level end).
 
 #include <array>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "board/BoardEffects.h"
 #include "board/BoosterType.h"
 #include "board/GameState.h"
 #include "board/ItemViews.h"
 #include "board/MatchLists.h"
 #include "board/Node.h"
+#include "board/TargetFlights.h"
+#include "board/TargetType.h"
 #include "engine/Task.h"
 #include "game/Game.h"
 
@@ -33,6 +41,8 @@ namespace cc {
 class AudioManager;
 class BoardTutorial;
 class LevelLoader;
+class UITop;
+class UITarget;
 
 // How the level has ended, for the headless runner and tests.
 enum class LevelEnd : std::uint8_t { None, Won, Lost };
@@ -161,6 +171,57 @@ public:
     int& targetLeft(int slot);
     // Stars for a score under the level's thresholds.
     int StarsFor(int score) const;
+    // Starts the flight of a collected copy (`copy`: its view, if shown) from `from` (board space)
+    // to target slot `order`.
+    void CollectItemAnim(ObjectId copy, Vec3 from, int order);
+    // The mascot's and the gift box's cheer, and the balloons of the targets' progress.
+    void BalloonAdd();
+    TargetFlights& flights() { return flights_; }
+    // Counts nothing itself: sends the flying copy of a counted `kind` from `at` to slot `slot`.
+    void SendFlyingCopy(TARGET_TYPE kind, int color, Vec3 at, int slot);
+    // The top bar and the target panel of the play scene, when it has them.
+    cc::UITop* topBar() const;
+    cc::UITarget* targetPanel() const;
+    // The sorting layer of what is drawn over the top bar (flying copies).
+    static constexpr int kOnTopUILayer = 100;
+    // The sorting layer "Effect", over the pieces (a piece growing into a big breaker).
+    static constexpr int kEffectLayer = 5;
+
+    // --- breakers left by matches (BoardBreakers.cpp) ---
+    void SetBombBreakerOrXBreakerCombine(const MatchLists& rowLists);
+    void SetColRowBreakerCombine(std::span<Item* const> combine);
+    void SetRainbowCombine(std::span<Item* const> combine);
+
+    // --- the cell sets of the blasts: the piece of every existing cell, nullptr for an empty one
+    //     (ItemExplosions.cpp) ---
+    void ItemAround(const Node& node, std::vector<Item*>& out) const;
+    void XCrossItems(const Node& node, std::vector<Item*>& out) const;
+    void RowItems(int row, std::vector<Item*>& out) const;
+    void ColumnItems(int column, std::vector<Item*>& out) const;
+
+    // --- the rainbow sequences (BoardSequences.cpp): each starts and returns at once ---
+    void DestroySameColorList();
+    void DestroyChangingList();
+    void DoubleRainbowDestroy();
+
+    // --- pickers (ItemConversions.cpp) ---
+    // Every rainbow and breaker on the board, in board order.
+    void GetAllSpecialItems(std::vector<Item*>& out) const;
+    // Up to `number` plain cookies drawn at random.
+    void GetRandomItems(int number, std::vector<Item*>& out);
+
+    // --- blockers and collectibles (BoardBlockers.cpp, BoardGingerbread.cpp) ---
+    void DestroyMarshmallow(Item& item);
+    void DestroyChocolate(Item& item);
+    void DestroyRockCandy(Item& item);
+    int MarshmallowOnBoard() const;
+    // Collectibles of number `color` on the board; every collectible for 0.
+    int CollectibleOnBoard(int color) const;
+    static ITEM_TYPE ColorToCollectible(int color);
+    bool IsGingerbreadTarget() const;
+    void GingerbreadOnBoard(std::vector<Item*>& out) const;
+    // The piece a gingerbread in `node` would climb into; nullptr when it is at the top.
+    Item* GetUpperItem(const Node& node) const;
 
     // --- calls into breakers, combinations, blockers, boosters and the level end
     //     (BoardRuleHooks.cpp) ---
@@ -190,6 +251,7 @@ public:
 
     // --- presentation seams ---
     AudioManager& audio() const;
+    BoardEffects& effects() { return effects_; }
     GameObject* OpenPopup(std::string_view templateName);
     void ClosePopup(std::string_view cloneName);
     // "Canvas/PopUps/<cloneName>" exists.
@@ -202,6 +264,8 @@ public:
 
     // --- engine side ---
     void start() override;
+    // The fixed-rate step: the flights of collected copies.
+    void fixedUpdate() override;
     // The frame step (back key, input, return to play), then the drag steps of pressed pieces.
     void update() override;
     bool needsFrame() const override;
@@ -223,6 +287,8 @@ private:
     friend class Item;
     friend class Node;
     friend class Tile;
+
+    void FindDisplays();
 
     // Construction (BoardBuild.cpp).
     void GenerateBoard();
@@ -251,6 +317,9 @@ private:
     Task ShowHintSequence();
     Task InspiringPopup(std::string_view popup, int encouraging);
     Task ResetDestroyingLater(ItemRef item);
+    Task StartDestroySameColorList();
+    Task StartDestroyChangingList();
+    Task DestroyWholeBoard();
 
     // Frame step parts (BoardStateMachine.cpp).
     void FrameStep();
@@ -278,6 +347,17 @@ private:
     std::vector<std::int8_t> sourceMemo_;
     std::vector<ITEM_TYPE> collectibleScratch_;
     std::vector<Vec3> pathScratch_;
+    MatchLists rowListsScratch_;
+    std::vector<Item*> columnRunScratch_;
+    std::vector<Item*> pickScratch_;
+    // Cell sets of blasts, one list per nesting level (a blast may set off another at once).
+    std::deque<std::vector<Item*>> blastScratch_;
+    std::size_t blastDepth_ = 0;
+    BoardEffects effects_;
+    TargetFlights flights_;
+    ObjectRef canvasUp_;
+
+    friend class BlastList;
 };
 
 // The board of the current play scene, or nullptr.

@@ -90,6 +90,63 @@ public:
     void OnStartDrop() {}
     void OnCompleteDrop();
 
+    // --- special combinations (ItemCombinations.cpp): (moved piece, partner); each acts only on
+    //     its own pair of kinds ---
+    static void RainbowDestroy(Item& thisItem, Item& otherItem);
+    static void TwoColRowBreakerDestroy(Item& thisItem, Item& otherItem);
+    static void TwoBombBreakerDestroy(Item& thisItem, Item& otherItem);
+    static void TwoXBreakerDestory(Item& thisItem, Item& otherItem);
+    static void ColRowBreakerAndBombBreakerDestroy(Item& thisItem, Item& otherItem);
+    static void ColRowBreakerAndXBreakerDestroy(Item& thisItem, Item& otherItem);
+    static void BombBreakerAndXBreakerDestroy(Item& thisItem, Item& otherItem);
+
+    // --- explosions (ItemExplosions.cpp, blockers in BoardBlockers.cpp): what the piece sets off
+    //     when its destruction begins ---
+    void CookieExplosion();
+    void BombBreakerExplosion();
+    void XBreakerExplosion();
+    void ColumnBreakerExplosion();
+    void RowBreakerExplosion();
+    void BigColumnBreakerExplosion();
+    void BigRowBreakerExplosion();
+    void CrossBreakerExplosion();
+    void CrossXBreakerExplosion();
+    void BombXBreakerExplosion();
+    void RainbowExplosion();
+    void GingerbreadExplosion();
+    void MarshmallowExplosion();
+    void ChocolateExplosion();
+    void RockCandyExplosion();
+    void CollectibleExplosion();
+    // Blast sets; -1 means the piece's own column or row.
+    void BombBreakerDestroy();
+    void XBreakerDestroy();
+    void ColumnDestroy(int col);
+    void RowDestroy(int row);
+
+    // --- rainbow sequences (BoardSequences.cpp) ---
+    // Every piece of `color` joins the board's same-colour list, which is then destroyed one by one.
+    void DestroyItemsSameColor(int color);
+    // Every plain cookie of `color` becomes a breaker of the kind of `changeToType`; they are then
+    // set off one by one.
+    void ChangeItemsType(int color, ITEM_TYPE changeToType);
+
+    // --- conversions (ItemConversions.cpp) ---
+    void ChangeToRainbow();
+    void ChangeToBombBreaker();
+    void ChangeToXBreaker();
+    void ChangeToColRowBreaker();
+    void SetRandomNextType();
+    // The first call grows the piece to a big breaker; when grown it is destroyed and a cascade
+    // starts.
+    void ChangeToBig();
+    void CompleteChangeToBig();
+    // Turns the piece into the gingerbread `check` (BoardGingerbread.cpp).
+    void ChangeToGingerbread(ITEM_TYPE check);
+    // The type and the look of `t` at once (the colour follows the type).
+    void ChangeTypeAndLook(ITEM_TYPE t);
+    ITEM_TYPE look() const { return look_; }
+
 private:
     friend class Board;
     friend class Node;

@@ -83,6 +83,12 @@ constexpr ITEM_TYPE GetXBreaker(ITEM_TYPE t) {
     const int c = FamilyColor(t);
     return c ? itemType(47 + c) : ITEM_TYPE::NONE;
 }
+// The breakers of a colour c (1 to 6); NONE for any other value. Gingerbread and other pieces
+// that carry a colour but have no family leave the breakers of their colour.
+constexpr ITEM_TYPE ColumnBreakerOfColor(int c) { return c >= 1 && c <= 6 ? itemType(4 * c) : ITEM_TYPE::NONE; }
+constexpr ITEM_TYPE RowBreakerOfColor(int c) { return c >= 1 && c <= 6 ? itemType(4 * c + 1) : ITEM_TYPE::NONE; }
+constexpr ITEM_TYPE BombBreakerOfColor(int c) { return c >= 1 && c <= 6 ? itemType(4 * c + 2) : ITEM_TYPE::NONE; }
+constexpr ITEM_TYPE XBreakerOfColor(int c) { return c >= 1 && c <= 6 ? itemType(47 + c) : ITEM_TYPE::NONE; }
 // The column breaker when |x| <= |y| of the direction (the zero vector included), else the row one.
 constexpr ITEM_TYPE GetColRowBreaker(ITEM_TYPE t, float dx, float dy) {
     const float ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;

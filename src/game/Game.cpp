@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsSetup.h"
 #include "board/Board.h"
+#include "board/BoardComponents.h"
 #include "board/LevelLoader.h"
 #include "economy/LifeInfo.h"
 #include "map/MapSetup.h"
@@ -45,6 +46,7 @@ Game::Game(Platform platform, EngineOptions options)
     sceneFlow_ = std::make_unique<SceneFlow>();
     registerPresentation(*this);  // popup, audio and settings components; the three scenes
     registerMapComponents(*this);  // map, level popup, lives and tutorial components
+    registerBoardComponents(*this);  // the play scene's top bar and target panel
     ads_ = std::make_unique<AdsManager>(*this);
     gameAnalytics_ = std::make_unique<GameAnalytics>(*this);
     setAnalytics(std::make_unique<AnalyticsU>(*this));

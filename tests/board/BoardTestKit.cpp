@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -92,7 +93,8 @@ std::string levelJson(const LevelSpec& spec) {
                        ", \"target_3\": " + quoted(spec.target3) + ", \"target_4\": " + quoted(spec.target4) +
                        ", \"score_1_star\": " + std::to_string(spec.score1) + ", \"score_2_star\": " +
                        std::to_string(spec.score2) + ", \"score_3_star\": " + std::to_string(spec.score3) +
-                       ", \"cake\": 1, \"target_text\": \"Test level\"}}";
+                       ", \"cake\": 1, \"target_text\": \"Test level\"" +
+                       (spec.extra.empty() ? std::string() : ", " + spec.extra) + "}}";
     return json;
 }
 
@@ -190,6 +192,52 @@ bool BoardKit::runUntilIdle(double limitSeconds) {
 void BoardKit::clearCell(int r, int c) {
     Node* n = board().GetNode(r, c);
     if (n && n->item) board().ReleaseItem(*n->item);
+}
+
+std::pair<int, int> BoardKit::runUntilAppears(ITEM_TYPE type, double limitSeconds) {
+    std::pair<int, int> at{-1, -1};
+    (void)tg.runUntil(
+        [&] {
+            for (const Node& n : board().nodes)
+                if (n.item && n.item->type == type) {
+                    at = {n.i, n.j};
+                    return true;
+                }
+            return false;
+        },
+        limitSeconds);
+    return at;
+}
+
+void DestroyWatch::look() {
+    for (const Node& n : board_.nodes) {
+        const Item* p = n.item;
+        if (!p || !p->destroying) continue;
+        if (std::find(seen_.begin(), seen_.end(), p->ref()) != seen_.end()) continue;
+        seen_.push_back(p->ref());
+        cells_.emplace_back(n.i, n.j);
+        order_.emplace_back(itemFileName(p->type));
+        times_.push_back(board_.engine().clock.time());
+    }
+}
+
+bool DestroyWatch::until(TestGame& tg, const std::function<bool()>& done, double limit) {
+    return tg.runUntil(
+        [&] {
+            look();
+            return done();
+        },
+        limit);
+}
+
+std::vector<std::string> DestroyWatch::mask() const {
+    std::vector<std::string> rows(static_cast<std::size_t>(board_.rows()));
+    for (int i = 0; i < board_.rows(); ++i)
+        for (int j = 0; j < board_.columns(); ++j) {
+            const bool hit = std::find(cells_.begin(), cells_.end(), std::pair{i, j}) != cells_.end();
+            rows[static_cast<std::size_t>(i)] += std::string(j ? " " : "") + (hit ? "x" : ".");
+        }
+    return rows;
 }
 
 std::string BoardKit::row(int r) {

@@ -3,8 +3,10 @@
 // level-file format with the tile numbering every fixture shares; a headless game with a bare
 // play scene; swaps through the pointer path; and readable views of the board.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/Board.h"
@@ -26,6 +28,30 @@ struct LevelSpec {
     int moves = 20;
     std::string target1 = "2,10,1", target2{}, target3{}, target4{};
     int score1 = 100, score2 = 200, score3 = 300;
+    // More level properties, as JSON members ("\"collectible_max_on_board\": 2, ...").
+    std::string extra{};
+};
+
+// The pieces whose destruction began while it watched, by the cell they were in then.
+class DestroyWatch {
+public:
+    explicit DestroyWatch(Board& board) : board_(board) {}
+    // Looks at the board once (call every frame).
+    void look();
+    // Watches frame by frame until `done` holds (or `limit` seconds pass); false on time-out.
+    bool until(TestGame& tg, const std::function<bool()>& done, double limit = 30);
+    // The cells seen, as rows of "x" (destroyed) and "." (not), top row first.
+    std::vector<std::string> mask() const;
+    // The level-file names of the pieces seen, in the order their destruction began.
+    const std::vector<std::string>& order() const { return order_; }
+    const std::vector<double>& times() const { return times_; }
+
+private:
+    Board& board_;
+    std::vector<ItemRef> seen_;
+    std::vector<std::pair<int, int>> cells_;
+    std::vector<std::string> order_;
+    std::vector<double> times_;
 };
 
 // The shared tile numbering: the index of a tile name (its layer value is index + 1).
@@ -74,6 +100,8 @@ public:
     [[nodiscard]] bool runUntilIdle(double limitSeconds = 60);
     // Empties a cell as a completed destruction would.
     void clearCell(int r, int c);
+    // Runs frame by frame until a piece of `type` is on the board; its cell then, or (-1, -1).
+    std::pair<int, int> runUntilAppears(ITEM_TYPE type, double limitSeconds = 10);
 
     // The level-file names of row r's pieces ("-" for an empty cell), blank-separated.
     std::string row(int r);

@@ -141,8 +141,11 @@ TEST(StateMachine, ABoardWithoutMovesIsRegenerated) {
     const std::set<int> inUse{1, 2, 3};
     for (const Item* p : b.GetListItems()) {
         ASSERT_NE(p, nullptr);
-        EXPECT_TRUE(p->IsCookie());
-        EXPECT_TRUE(inUse.count(p->color));
+        // Runs the recolouring made are destroyed by the cascade after it, and may leave breakers.
+        EXPECT_TRUE(p->IsCookie() || IsBreaker(p->type) || p->type == ITEM_TYPE::COOKIE_RAINBOW);
+        if (p->type != ITEM_TYPE::COOKIE_RAINBOW) {
+            EXPECT_TRUE(inUse.count(p->color));
+        }
     }
 }
 
