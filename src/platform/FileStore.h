@@ -27,6 +27,10 @@ public:
     virtual bool remove(std::string_view name) = 0;
     virtual bool rename(std::string_view from, std::string_view to) = 0;
     virtual std::vector<std::string> list() const = 0;
+    // Why the last write, append or rename that returned false failed ("No space left on
+    // device"); empty when the store cannot tell. A store reports failures to its caller and logs
+    // none itself, so the caller can say once what a run of failures means to the player.
+    virtual std::string lastError() const { return {}; }
 };
 
 }  // namespace cc

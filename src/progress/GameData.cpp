@@ -138,10 +138,13 @@ bool GameData::SaveGameData(std::string_view jsonString) {
     const bool asideOk = keepDamagedAside(false);
     if (!asideOk || !files.write(Configure::game_data, progressfile::wrap(jsonString))) {
         if (!writeFailing_) {
+            // The store logs nothing itself; this one line speaks for the whole run of failures.
+            const std::string why = files.lastError().empty() ? "" : ": " + files.lastError();
             game_.log().write(asideOk ? "GameData: could not write \"cookie.dat\" (disk full or data folder not "
-                                        "writable); the last saved progress is kept and play goes on"
-                                      : "GameData: the damaged \"cookie.dat\" could not be kept aside, so it is not "
-                                        "written over; progress stays in memory and play goes on");
+                                        "writable" + why + "); the last saved progress is kept and play goes on"
+                                      : "GameData: the damaged \"cookie.dat\" could not be kept aside (" +
+                                            (why.empty() ? std::string("unknown reason") : why.substr(2)) +
+                                            "), so it is not written over; progress stays in memory and play goes on");
         }
         writeFailing_ = true;
         return false;

@@ -1,5 +1,6 @@
-// Private files: whole-file round trips, atomic replacement that leaves no temporary files, and
-// names that would leave the data folder refused.
+// Private files: whole-file round trips, atomic replacement that leaves no temporary files,
+// failures told to the caller (not logged once per failure), and names that would leave the data
+// folder refused.
 
 #include <gtest/gtest.h>
 
@@ -47,15 +48,19 @@ TEST_F(DesktopFileStoreTest, WritesReadsRenamesAndRemovesWholeFiles) {
     EXPECT_EQ(reopened.read("cookie.dat.damaged"), "second");
 }
 
-TEST_F(DesktopFileStoreTest, AFailedWriteKeepsWhatWasThereAndLeavesNoTemporaryFile) {
+TEST_F(DesktopFileStoreTest, FailedWritesKeepWhatWasThereLeaveNoTemporaryFileAndTellOnlyTheCaller) {
     DesktopFileStore files(folder(), log);
     std::filesystem::create_directory(folder() / "cookie.dat");  // something the new file cannot replace
-    EXPECT_FALSE(files.write("cookie.dat", "new bytes"));
-    EXPECT_TRUE(log.contains("could not write cookie.dat"));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(files.write("cookie.dat", "new bytes"));
+    EXPECT_EQ(files.lastError(), "Is a directory");
+    EXPECT_FALSE(files.rename("missing", "other"));
+    EXPECT_EQ(files.lastError(), "no such file");
+    EXPECT_TRUE(log.lines().empty());  // the caller says once what a run of failures means
     EXPECT_TRUE(std::filesystem::is_directory(folder() / "cookie.dat"));
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder())) ++entries;
     EXPECT_EQ(entries, 1u);
+    EXPECT_TRUE(files.write("other.dat", "fine"));
 }
 
 TEST_F(DesktopFileStoreTest, TemporaryFilesOfACrashedRunAreClearedAndNeverListed) {

@@ -137,6 +137,7 @@ protected:
         EXPECT_EQ(fileDuringFault_, lastGood_);
         EXPECT_EQ(namesDuringFault_, std::vector<std::string>{"cookie.dat"});  // no temporary file left
         EXPECT_EQ(linesWith(*g_.parts.log, "GameData: could not write \"cookie.dat\""), 1);
+        EXPECT_EQ(linesWith(*g_.parts.log, "cookie.dat"), 1);  // the store adds no line of its own
         GameData& d = g_.game->gameData();
         EXPECT_EQ(d.GetPlayerCoin(), 600);
 

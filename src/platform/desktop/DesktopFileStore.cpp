@@ -82,8 +82,9 @@ std::optional<std::string> DesktopFileStore::read(std::string_view name) const {
 
 bool DesktopFileStore::write(std::string_view name, std::string_view bytes) {
     if (!validName(name)) {
+        // A fault in the caller, not in the disk: worth a line each time.
         log_.write("Files: refused to write \"" + std::string(name) + "\": not a plain file name");
-        return false;
+        return failed("not a plain file name");
     }
     const std::string tempName =
         "." + std::string(name) + std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(++counter_);
@@ -99,11 +100,24 @@ bool DesktopFileStore::write(std::string_view name, std::string_view bytes) {
     }
     if (!failure.empty()) {
         ::unlink(temp.c_str());
-        log_.write("Files: could not write " + std::string(name) + " (" + failure + "); the old file is kept");
-        return false;
+        return failed(failure);  // the old file is kept
     }
-    if (!syncFolder()) log_.write("Files: wrote " + std::string(name) + " but could not sync the folder");
+    syncAfterWrite(name);
     return true;
+}
+
+bool DesktopFileStore::failed(std::string why) {
+    lastError_ = std::move(why);
+    return false;
+}
+
+void DesktopFileStore::syncAfterWrite(std::string_view name) {
+    const bool ok = syncFolder();
+    if (!ok && !syncFailing_)
+        log_.write("Files: wrote " + std::string(name) + " but could not sync the folder (" + errnoText() +
+                   "); a crash now may lose the newest files");
+    if (ok && syncFailing_) log_.write("Files: the data folder syncs again");
+    syncFailing_ = !ok;
 }
 
 bool DesktopFileStore::remove(std::string_view name) {
@@ -114,12 +128,10 @@ bool DesktopFileStore::remove(std::string_view name) {
 }
 
 bool DesktopFileStore::rename(std::string_view from, std::string_view to) {
-    if (!validName(from) || !validName(to) || !exists(from)) return false;
-    if (::rename(pathOf(from).c_str(), pathOf(to).c_str()) != 0) {
-        log_.write("Files: could not rename " + std::string(from) + " to " + std::string(to) + " (" + errnoText() + ")");
-        return false;
-    }
-    syncFolder();
+    if (!validName(from) || !validName(to)) return failed("not a plain file name");
+    if (!exists(from)) return failed("no such file");
+    if (::rename(pathOf(from).c_str(), pathOf(to).c_str()) != 0) return failed(errnoText());
+    syncAfterWrite(to);
     return true;
 }
 

@@ -3,6 +3,8 @@
 // temporary file in the same folder, is flushed to the disk, renamed over the old file and the
 // folder is synced, so after a crash the file holds the old bytes or the new ones, never a mix.
 // Names with a path separator or ".." are refused: the game only ever names files in its folder.
+// A failed write or rename logs nothing here: it returns false and lastError() says why, and the
+// caller decides what to tell (the progress store writes one line for a run of failures).
 
 #include <filesystem>
 
@@ -22,6 +24,7 @@ public:
     bool remove(std::string_view name) override;
     bool rename(std::string_view from, std::string_view to) override;
     std::vector<std::string> list() const override;
+    std::string lastError() const override { return lastError_; }
 
     const std::filesystem::path& folder() const { return folder_; }
     // True for a plain file name this store accepts.
@@ -29,11 +32,15 @@ public:
 
 private:
     bool syncFolder() const;
+    bool failed(std::string why);
+    void syncAfterWrite(std::string_view name);
     std::filesystem::path pathOf(std::string_view name) const { return folder_ / std::string(name); }
 
     std::filesystem::path folder_;
     Log& log_;
     unsigned counter_ = 0;
+    std::string lastError_;
+    bool syncFailing_ = false;  // a failing folder sync is logged once, not at every write
 };
 
 }  // namespace cc
