@@ -1,18 +1,60 @@
 #include "board/ItemViews.h"
 
 #include "engine/Engine.h"
+#include "progress/StoredSettingKeys.h"
 
 namespace cc {
 
 namespace {
 constexpr int kPieceOrder = 10;  // pieces draw over floors, waffles and borders, under cages
 constexpr Vec2 kPieceTouch{0.96f, 0.96f};
+// The colour-blind symbol: a small disc at the piece's lower right, clear of its middle where
+// breakers show their stripes.
+constexpr std::string_view kSymbolName = "ColourSymbol";
+constexpr Vec3 kSymbolAt{0.27f, -0.27f, 0};
+constexpr Vec2 kSymbolSize{0.34f, 0.34f};
+
+// The colour a symbol shows: cookies, breakers, coloured gingerbread and rock candy; 0 for the
+// rest (collectibles carry a number, not a colour).
+int symbolColor(ITEM_TYPE t) { return IsCollectibleType(t) ? 0 : ColorOfType(t); }
 
 std::size_t slot(ITEM_TYPE t) {
     const int v = toInt(t);
     return v >= 0 && v < kItemTypeCount ? static_cast<std::size_t>(v) : 0;
 }
 }  // namespace
+
+void ItemViews::bind(Engine& engine, ObjectId parent) {
+    engine_ = &engine;
+    parent_ = parent;
+    setColourSymbols(engine.settings().getInt(keys::colorblind_on, 0) == 1);
+}
+
+void ItemViews::setColourSymbols(bool on) {
+    symbols_ = on;
+    symbolsUsed_ = symbolsUsed_ || on;
+    for (const auto& [view, look] : inPlay_) syncSymbol(view, look);
+}
+
+void ItemViews::syncSymbol(ObjectId id, ITEM_TYPE look) {
+    if (!symbolsUsed_) return;  // the setting was never on: no view has a symbol to look at
+    GameObject* view = engine_->world.get(id);
+    if (!view) return;
+    GameObject* symbol = view->find(kSymbolName);
+    const int color = symbols_ ? symbolColor(look) : 0;
+    if (!color) {
+        if (symbol) symbol->setActive(false);
+        return;
+    }
+    if (!symbol) {
+        symbol = &engine_->world.create(std::string(kSymbolName), view);
+        symbol->localPosition = kSymbolAt;
+        symbol->sprite = std::make_unique<Sprite>();
+        symbol->sprite->size = kSymbolSize;
+    }
+    symbol->sprite->image = "Sprites/Pieces/Symbols/symbol_" + std::to_string(color);
+    symbol->setActive(true);
+}
 
 const std::shared_ptr<const Template>& ItemViews::templateFor(ITEM_TYPE look) {
     const std::size_t s = slot(look);
@@ -56,6 +98,8 @@ ObjectId ItemViews::acquire(ITEM_TYPE look, Vec3 localPosition) {
     }
     view->localPosition = localPosition;
     view->setActive(true);
+    inPlay_[view->id()] = look;
+    syncSymbol(view->id(), look);
     return view->id();
 }
 
@@ -75,6 +119,8 @@ void ItemViews::reskin(ObjectId id, ITEM_TYPE from, ITEM_TYPE to) {
     view->localScale = scale;
     view->localRotation = rotation;
     if (order != wasOrder) view->sortingOrder = order;
+    inPlay_[id] = to;
+    syncSymbol(id, to);
 }
 
 void ItemViews::dress(GameObject& view, ITEM_TYPE look, bool hadChildren) {
@@ -108,7 +154,8 @@ void ItemViews::dress(GameObject& view, ITEM_TYPE look, bool hadChildren) {
         if (hadChildren || !n.children.empty()) {
             // Rare: a look with parts of its own. Rebuild the parts from the template.
             std::vector<ObjectId> old(view.childIds());
-            for (ObjectId c : old) engine_->world.destroy(c);
+            for (ObjectId c : old)
+                if (GameObject* o = engine_->world.get(c); o && o->name() != kSymbolName) engine_->world.destroy(c);
             if (!n.children.empty()) {
                 GameObject& tmp = engine_->instantiate(t, &view, false);
                 std::vector<ObjectId> parts(tmp.childIds());
@@ -126,6 +173,7 @@ int ItemViews::baseOrder(ITEM_TYPE look) {
 }
 
 void ItemViews::release(ObjectId id, ITEM_TYPE look) {
+    inPlay_.erase(id);
     GameObject* view = engine_->world.get(id);
     if (!view) return;
     engine_->tweens.kill(id);

@@ -5,9 +5,13 @@
 // collider and draw order taken from the new template), so animations running on it go on.
 // Without a template (no art) a view is an empty object with a piece-sized touch area, so play
 // never depends on art being present.
+// Colour-blind help: while on, the view of every coloured piece (cookies and their breakers,
+// coloured gingerbread and rock candy) carries a small symbol of its colour, the child
+// "ColourSymbol", so colours are told apart by shape as well.
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "board/ItemType.h"
@@ -21,10 +25,8 @@ class Engine;
 class ItemViews {
 public:
     // The engine and the parent of every view (the board's root).
-    void bind(Engine& engine, ObjectId parent) {
-        engine_ = &engine;
-        parent_ = parent;
-    }
+    // Reads the stored colour-blind setting.
+    void bind(Engine& engine, ObjectId parent);
     // A view showing the look of `look`, active, at `localPosition` under the parent.
     ObjectId acquire(ITEM_TYPE look, Vec3 localPosition);
     // Changes the look of a live view in place.
@@ -34,15 +36,23 @@ public:
     // Stops the view's animations, hides it and keeps it for reuse.
     void release(ObjectId view, ITEM_TYPE look);
 
+    // Turns the colour-blind symbols on or off, for the views in play and those made later.
+    void setColourSymbols(bool on);
+    bool colourSymbols() const { return symbols_; }
+
 private:
     const std::shared_ptr<const Template>& templateFor(ITEM_TYPE look);
     void dress(GameObject& view, ITEM_TYPE look, bool hadChildren);
+    void syncSymbol(ObjectId view, ITEM_TYPE look);
 
     Engine* engine_ = nullptr;
     ObjectId parent_;
     std::array<std::shared_ptr<const Template>, kItemTypeCount> templates_{};
     std::array<bool, kItemTypeCount> looked_{};
     std::array<std::vector<ObjectId>, kItemTypeCount> free_{};
+    std::unordered_map<ObjectId, ITEM_TYPE> inPlay_;  // the look each view in play shows
+    bool symbols_ = false;
+    bool symbolsUsed_ = false;  // some view may carry a symbol: views are looked at
 };
 
 }  // namespace cc

@@ -12,6 +12,7 @@
 #include "presentation/scenes/MapBasics.h"
 #include "presentation/scenes/Scenes.h"
 #include "presentation/scenes/SplashScene.h"
+#include "presentation/settings/ColourBlindButton.h"
 #include "presentation/settings/UIRatePopup.h"
 #include "presentation/settings/UISettings.h"
 #include "presentation/settings/UISettingsMap.h"
@@ -72,6 +73,7 @@ void registerAudioComponents(Game& game) {
     });
     types.add("SoundButton", [](GameObject& o, const Properties&) { o.add<SoundButton>().create(); });
     types.add("MusicButton", [](GameObject& o, const Properties&) { o.add<MusicButton>().create(); });
+    types.add("ColourBlindButton", [](GameObject& o, const Properties&) { o.add<ColourBlindButton>().create(); });
 }
 
 void registerScreenComponents(Game& game) {

@@ -18,6 +18,8 @@ struct StoredSetting {
 // Audio switches: 1 plays, 0 silent; both set to 1 at start when missing.
 constexpr StoredSetting music_on{"music_on", Kind::Int};
 constexpr StoredSetting sound_on{"sound_on", Kind::Int};
+// Colour-blind help: 1 puts a small symbol of its colour on every coloured piece; missing is 0.
+constexpr StoredSetting colorblind_on{"colorblind_on", Kind::Int};
 // Lives when the game was last left, seconds then left to the next life, and that moment.
 constexpr StoredSetting string_life{"string_life", Kind::Int};
 constexpr StoredSetting string_timer{"string_timer", Kind::Float};
@@ -50,11 +52,12 @@ constexpr std::string_view level_parseStatus_prefix = "level_parseStatus";
 inline std::string levelParseStatus(int level) { return std::string(level_parseStatus_prefix) + std::to_string(level); }
 
 // Kept across a social-network sign-out, which deletes every other stored setting.
-constexpr StoredSetting keptOnSignOut[] = {music_on, sound_on, GoogleLogin, Welcome, no_ads};
+// The colour-blind help is the player's need, not the account's: it stays too.
+constexpr StoredSetting keptOnSignOut[] = {music_on, sound_on, colorblind_on, GoogleLogin, Welcome, no_ads};
 
 // The whole table, for tools and tests that walk it.
 constexpr StoredSetting all[] = {
-    music_on, sound_on, string_life, string_timer, string_exit_date_time, no_ads, InApp_PurchaseCount,
+    music_on, sound_on, colorblind_on, string_life, string_timer, string_exit_date_time, no_ads, InApp_PurchaseCount,
     InApp_PurchaseValue, LastFreeTurnTimeTicks, LastRateTimeTicks, RateUsOpened, LastRewardTimeTicks,
     LastRewardTime, LastReward, Welcome, OnfirstLogin, FBUserID, GoogleLogin, ParseNewUpdatedFlag_1,
     AD_FREQUENCY, ShowAdFrequency, CrossPromoStart, AdStatsuShow,

@@ -122,6 +122,21 @@ def music(on):
     return s
 
 
+def shapes(on):
+    """The colour-blind switch: four of the pieces' shapes, in their colours when the symbols are
+    on, grey and crossed out when they are off."""
+    s = new()
+    parts = [(circle_path(30, 30, 18), 1), (rrect_path(54, 12, 36, 36, 8), 2),
+             (rounded_poly([(30, 52), (48, 70), (30, 88), (12, 70)], 4), 3), (heart_path(72, 71, 0.42), 5)]
+    for d, c in parts:
+        p = PIECES[c]
+        col = (p["light"], p["base"], p["dark"], p["rim"]) if on else GREY
+        glossy(s, d, *col, sparkle=False, rim_w=3)
+    if not on:
+        cross(s, 50, 50, 22)
+    return s
+
+
 def close():
     s = new()
     glossy(s, circle_path(50, 50, 42), *BUTTONS["red"], sparkle=False)
@@ -370,6 +385,7 @@ ICONS = {
     "coin": coin, "heart": heart, "star_gold": star_gold, "star_empty": star_empty, "lock": lock,
     "settings": settings, "sound_on": lambda: sound(True), "sound_off": lambda: sound(False),
     "music_on": lambda: music(True), "music_off": lambda: music(False), "close": close, "play": play,
+    "colorblind_on": lambda: shapes(True), "colorblind_off": lambda: shapes(False),
     "shop": shop, "gift": gift, "wheel": wheel, "video": video, "plus": plus, "tick": tick,
     "booster_hammer": hammer, "booster_row": lambda: rocket(90), "booster_column": lambda: rocket(0),
     "booster_colour": colour_clearer, "booster_oven": oven, "booster_five_moves": five_moves,
