@@ -17,6 +17,7 @@
 #include "presentation/flow/LoadingScreen.h"
 #include "presentation/flow/SceneFlow.h"
 #include "presentation/flow/SceneTransition.h"
+#include "presentation/settings/ColourBlindButton.h"
 #include "progress/Configure.h"
 #include "progress/GameData.h"
 #include "progress/ResourceCatalogue.h"
@@ -231,6 +232,12 @@ private:
         seconds(0.5);
         const fs::path board1 = shot("play_board");
         if (!board1.empty()) greyscaleCopy(board1, "play_board_greyscale");
+        // With the colour-blind symbols, then back to the player's setting.
+        const bool was = game_.settings().getInt(keys::colorblind_on, 0) == 1;
+        SetColourBlindSymbols(game_, true);
+        seconds(kHeadlessFrame);
+        shot("play_board_colour_blind");
+        SetColourBlindSymbols(game_, was);
         return true;
     }
 
