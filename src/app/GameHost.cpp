@@ -39,6 +39,8 @@ std::filesystem::path defaultDataDir() {
     return p;
 }
 
+constexpr std::string_view kWindowIcon = "Sprites/Pieces/Cookies/rainbow";  // the chocolate cookie
+
 }  // namespace
 
 std::unique_ptr<GameHost> GameHost::open(const AppOptions& options, std::ostream& err) {
@@ -118,6 +120,12 @@ bool GameHost::start(std::ostream& err) {
     game_ = std::make_unique<Game>(std::move(p), eo);
     registerDemoScene(*game_);
     startFirstScene(*game_);
+
+    // The title bar shows the app's name as the device reports it; the icon is the game's own
+    // chocolate cookie, drawn small from its picture.
+    window_->setTitle(game_->device().appName());
+    if (!options_.headless)
+        if (const auto icon = game_->resources.image(kWindowIcon)) window_->setIcon(*icon);
 
     renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), *game_);
     input_ = std::make_unique<SdlInput>(*game_);

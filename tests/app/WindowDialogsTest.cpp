@@ -1,5 +1,5 @@
 // The program in a window (SDL's dummy video: a real window and renderer nobody sees): the title
-// bar names the game, and native popups are the game's own panels that never hold the frame
+// bar names the game, the icon is drawn from the art, and native popups are the game's own panels that never hold the frame
 // loop. A question is answered by a tap that SDL delivers, through the pointer path; the back
 // key answers with the last button; the scene behind sees neither.
 
@@ -66,8 +66,14 @@ protected:
     std::unique_ptr<GameHost> host;
 };
 
-TEST_F(WindowDialogsTest, TheTitleBarNamesTheGame) {
-    EXPECT_STREQ(SDL_GetWindowTitle(host->window().window()), "Cookie Cascade");
+TEST_F(WindowDialogsTest, TheTitleBarNamesTheGameAndTheIconComesFromTheArt) {
+    EXPECT_STREQ(SDL_GetWindowTitle(host->window().window()), host->game().device().appName().c_str());
+    EXPECT_EQ(host->game().device().appName(), "Cookie Cascade");
+    EXPECT_EQ(test::readFile(host->dataDir() / "last-run.log").find("no icon"), std::string::npos);
+    const auto picture = host->game().resources.image("Sprites/Pieces/Cookies/rainbow");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(host->window().setIcon(*picture, 48));
+    EXPECT_FALSE(host->window().setIcon(dir / "missing.svg"));
 }
 
 TEST_F(WindowDialogsTest, AQuestionIsAnsweredByATapAndAMessageHoldsNoFrame) {

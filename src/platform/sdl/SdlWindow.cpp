@@ -57,6 +57,25 @@ SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+void SdlWindow::setTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool SdlWindow::setIcon(const std::filesystem::path& picture, int size) {
+    if (!window_) return false;
+    SDL_RWops* rw = SDL_RWFromFile(picture.c_str(), "rb");
+    SDL_Surface* icon = nullptr;
+    if (rw) icon = picture.extension() == ".svg" ? IMG_LoadSizedSVG_RW(rw, size, size) : IMG_Load_RW(rw, 0);
+    if (rw) SDL_RWclose(rw);
+    if (!icon) {
+        log_.write("Window: no icon from " + picture.string() + " (" + IMG_GetError() + ")");
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+    SDL_FreeSurface(icon);
+    return true;
+}
+
 Vec2 SdlWindow::outputSize() const {
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -40,6 +40,12 @@ public:
     Vec2 windowSize() const;
     Letterbox letterbox() const { return Letterbox::fit(outputSize().x, outputSize().y); }
 
+    // The name in the title bar.
+    void setTitle(const std::string& title);
+    // The window's icon from a picture file (an SVG is drawn at `size` x `size`, a PNG is used
+    // as it is); false, with a log line, when it cannot be read.
+    bool setIcon(const std::filesystem::path& picture, int size = 64);
+
     // Saves the canvas area of the frame drawn so far as a PNG (call before present()).
     bool saveScreenshot(const std::filesystem::path& file);
     void present();
