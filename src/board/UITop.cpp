@@ -19,6 +19,7 @@ void UITop::start() {
     started_ = true;
     GameObject& bar = gameObject();
     levelText = bar.find("Level/Text");
+    if (!levelText) levelText = bar.find("Gauge/Level/Text");  // the level's number over the gauge
     scoreText = bar.find("Score/Text");
     movesText = bar.find("Moves/Text");
     progess = bar.find("Gauge/Fill");

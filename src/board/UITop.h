@@ -4,7 +4,8 @@
 // three thresholds, with the level's cake that grows a stage at each star. The board tells it of
 // every spent move and every new score; it only shows them.
 //
-// Parts it expects below its object: "Level/Text", "Moves/Text", "Score/Text", "Gauge/Fill" (the
+// Parts it expects below its object: "Level/Text" (or "Gauge/Level/Text"), "Moves/Text",
+// "Score/Text", "Gauge/Fill" (the
 // gauge picture, horizontally filled), "Gauge/Cake", "Gauge/Dial/Pointer" (`button`),
 // "Gauge/Dial/Mark1" and "Gauge/Dial/Mark2" (`button1`, `button2`, each with its "Star"
 // picture), "Gauge/Dial/Mark3/Star", and "Gauge/ChestBox" (a particle effect).
