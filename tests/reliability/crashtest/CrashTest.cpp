@@ -102,19 +102,14 @@ void clearFolder(const fs::path& folder) {
     for (const auto& e : fs::directory_iterator(folder, ec)) fs::remove_all(e.path(), ec);
 }
 
+// What one lane saw; sent whole over a pipe to the process that started the lanes.
 struct Stats {
     std::uint64_t kills = 0, earlyKills = 0, committed = 0, tempFiles = 0, hotJournals = 0, newStateFound = 0;
+    double startupMicros = 20'000;  // running estimate of the child's start-up time
 };
 
-}  // namespace
-
-int runCrashTest(const CrashTestOptions& o) {
-    // A memory file system by default: a SIGKILL leaves the kernel's page cache as it is, so what
-    // a kill can tear is the sequence of writes of a save, and without disk flushes in the way far
-    // more kills land inside one (on a disk most land in a flush).
-    const fs::path base = fs::is_directory("/dev/shm") && ::access("/dev/shm", W_OK) == 0
-                              ? fs::path("/dev/shm")
-                              : fs::temp_directory_path();
+// One lane: its own folder, generator and children, `o.kills` kills in a row.
+int runLane(const CrashTestOptions& o, const fs::path& base, Stats& stats) {
     fs::path folder = o.folder;
     bool removeFolder = false;
     if (folder.empty()) {
@@ -132,9 +127,7 @@ int runCrashTest(const CrashTestOptions& o) {
     std::mt19937_64 rng(o.seed);
     SaveModel model;
     std::uint64_t w = 0;  // the operation after which `model` is what the disk holds
-    Stats stats;
-    double startupMicros = 20'000;  // running estimate of the child's start-up time
-    const auto began = Clock::now();
+    double& startupMicros = stats.startupMicros;
 
     auto fail = [&](std::uint64_t kill, const std::string& what) {
         std::fprintf(stderr, "crashtest: FAILED at kill %llu of %llu (seed %llu, folder %s, resumed after operation %llu):\n%s\n",
@@ -202,7 +195,7 @@ int runCrashTest(const CrashTestOptions& o) {
         const std::optional<SaveModel> seen = disk.read(folder, problem, left);
         if (!seen) return fail(k, problem);
         const auto match = std::find_if(candidates.rbegin(), candidates.rend(),
-                                        [&](const auto& c) { return c.second == *seen; });
+                                        [&](const auto& c) { return sameOnDisk(c.second, *seen); });
         if (match == candidates.rend()) {
             std::string what = "the disk holds neither the state before the save in flight nor the one after it\n"
                                "reported: " + std::string(reports.started ? "started" : "not started") + ", " +
@@ -217,7 +210,7 @@ int runCrashTest(const CrashTestOptions& o) {
         stats.committed += reports.count;
         stats.tempFiles += static_cast<std::uint64_t>(left.tempFiles);
         stats.hotJournals += left.hotJournal ? 1 : 0;
-        if (match == candidates.rbegin() && !(candidates.front().second == candidates.back().second))
+        if (match == candidates.rbegin() && !sameOnDisk(candidates.front().second, candidates.back().second))
             ++stats.newStateFound;
         if (o.verbose)
             std::printf("kill %llu: %s, %llu committed, disk after operation %llu%s%s\n",
@@ -228,18 +221,85 @@ int runCrashTest(const CrashTestOptions& o) {
         w = match->first;
     }
 
-    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-    std::printf("crashtest: %llu kills (%llu during start-up), %llu saves committed; the kill caught a write half-done "
-                "%llu times (temporary progress file) and %llu times (hot settings journal); the unreported newer state "
-                "was on disk %llu times; 0 lost or corrupt saves (seed %llu, %.1f s, child start-up %.1f ms)\n",
-                static_cast<unsigned long long>(stats.kills), static_cast<unsigned long long>(stats.earlyKills),
-                static_cast<unsigned long long>(stats.committed), static_cast<unsigned long long>(stats.tempFiles),
-                static_cast<unsigned long long>(stats.hotJournals), static_cast<unsigned long long>(stats.newStateFound),
-                static_cast<unsigned long long>(o.seed), seconds, startupMicros / 1000);
     if (removeFolder) {
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
+    return 0;
+}
+
+}  // namespace
+
+int runCrashTest(const CrashTestOptions& o) {
+    // A memory file system by default: a SIGKILL leaves the kernel's page cache as it is, so what
+    // a kill can tear is the sequence of writes of a save, and without disk flushes in the way far
+    // more kills land inside one (on a disk most land in a flush).
+    const fs::path base = fs::is_directory("/dev/shm") && ::access("/dev/shm", W_OK) == 0
+                              ? fs::path("/dev/shm")
+                              : fs::temp_directory_path();
+    const auto began = Clock::now();
+    const int lanes = std::max(1, o.lanes);
+    // Each lane is a process of its own, forked before any game exists, so that every process that
+    // forks children has a single thread.
+    std::vector<std::pair<pid_t, int>> running;
+    for (int lane = 0; lane < lanes; ++lane) {
+        CrashTestOptions mine = o;
+        mine.seed = o.seed + static_cast<std::uint64_t>(lane);
+        mine.kills = o.kills / static_cast<std::uint64_t>(lanes) +
+                     (static_cast<std::uint64_t>(lane) < o.kills % static_cast<std::uint64_t>(lanes) ? 1 : 0);
+        if (!o.folder.empty()) mine.folder = o.folder / ("lane-" + std::to_string(lane));
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return 2;
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            Stats stats;
+            const int rc = runLane(mine, base, stats);
+            if (::write(fds[1], &stats, sizeof stats) != static_cast<ssize_t>(sizeof stats)) ::_exit(2);
+            ::_exit(rc);
+        }
+        ::close(fds[1]);
+        if (pid < 0) {
+            ::close(fds[0]);
+            return 2;
+        }
+        running.emplace_back(pid, fds[0]);
+    }
+    Stats total;
+    total.startupMicros = 0;
+    int rc = 0;
+    for (const auto& [pid, fd] : running) {
+        Stats s;
+        const bool got = ::read(fd, &s, sizeof s) == static_cast<ssize_t>(sizeof s);
+        ::close(fd);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            rc = 1;
+            continue;
+        }
+        total.kills += s.kills;
+        total.earlyKills += s.earlyKills;
+        total.committed += s.committed;
+        total.tempFiles += s.tempFiles;
+        total.hotJournals += s.hotJournals;
+        total.newStateFound += s.newStateFound;
+        total.startupMicros += s.startupMicros / lanes;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    if (rc != 0) {
+        std::printf("crashtest: FAILED (seed %llu, %d lanes); see above\n", static_cast<unsigned long long>(o.seed),
+                    lanes);
+        return rc;
+    }
+    std::printf("crashtest: %llu kills (%llu during start-up), %llu saves committed; the kill caught a write half-done "
+                "%llu times (temporary progress file) and %llu times (hot settings journal); the unreported newer state "
+                "was on disk %llu times; 0 lost or corrupt saves (seed %llu, %d lanes, %.1f s, child start-up %.1f ms)\n",
+                static_cast<unsigned long long>(total.kills), static_cast<unsigned long long>(total.earlyKills),
+                static_cast<unsigned long long>(total.committed), static_cast<unsigned long long>(total.tempFiles),
+                static_cast<unsigned long long>(total.hotJournals), static_cast<unsigned long long>(total.newStateFound),
+                static_cast<unsigned long long>(o.seed), lanes, seconds, total.startupMicros / 1000);
     return 0;
 }
 

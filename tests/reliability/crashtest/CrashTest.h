@@ -13,14 +13,15 @@ namespace cc::crashtest {
 struct CrashTestOptions {
     std::uint64_t kills = 1000;
     std::uint64_t seed = 13;
-    std::filesystem::path folder;      // empty: a fresh folder in memory (/dev/shm), removed afterwards
+    std::filesystem::path folder;      // lanes in folder/lane-<n>; empty: fresh folders in memory (/dev/shm)
     int maxDelayMicros = 4000;         // after the child has started
     int earlyKillOneIn = 8;            // this share of kills lands during the game's start instead
     std::uint64_t freshFolderEvery = 250;  // start over from an empty folder (a first run) this often
+    int lanes = 4;                     // independent folders tested side by side, each by its own process
     bool verbose = false;
 };
 
-// 0 when every kill left a sound state; prints a summary line either way.
+// 0 when every kill left a sound state; prints a summary line either way. Lane n uses seed + n.
 int runCrashTest(const CrashTestOptions& options);
 
 }  // namespace cc::crashtest

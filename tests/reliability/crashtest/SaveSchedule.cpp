@@ -102,6 +102,11 @@ void apply(SaveModel& m, const SaveOp& op) {
     }
 }
 
+bool sameOnDisk(const SaveModel& a, const SaveModel& b) {
+    if (a.fileExists != b.fileExists || a.step != b.step || a.timer != b.timer || a.note != b.note) return false;
+    return !a.fileExists || a == b;
+}
+
 void applyStartup(SaveModel& m) {
     m.fileExists = true;
     long long sum = 0;

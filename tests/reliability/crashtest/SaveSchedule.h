@@ -46,6 +46,10 @@ struct SaveModel {
     friend bool operator==(const SaveModel&, const SaveModel&) = default;
 };
 
+// Whether two states leave the same bytes' worth of meaning on disk: without a progress file its
+// fields (the values the first write will have) do not count.
+bool sameOnDisk(const SaveModel& a, const SaveModel& b);
+
 // The starting values of a first run: no file yet, GameData's configured starting values kept for
 // the first write.
 SaveModel emptyFolder(int startCoins, int startOpenedLevel, int startBoosterStock);

@@ -1,5 +1,5 @@
 // cc_crashtest: kills a saving game at random instants and checks that no save is ever lost or torn.
-//   cc_crashtest [--kills N] [--seed S] [--folder DIR] [--max-delay-us U] [--verbose]
+//   cc_crashtest [--kills N] [--seed S] [--folder DIR] [--max-delay-us U] [--lanes L] [--verbose]
 // The checker forks its children; --child DIR --resume W --report-fd FD runs one by hand.
 
 #include <cstdio>
@@ -20,7 +20,7 @@ bool number(const char* text, std::uint64_t& out) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: cc_crashtest [--kills N] [--seed S] [--folder DIR] [--max-delay-us U] [--verbose]\n");
+                 "usage: cc_crashtest [--kills N] [--seed S] [--folder DIR] [--max-delay-us U] [--lanes L] [--verbose]\n");
     return 2;
 }
 
@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         else if (a == "--seed" && number(argv[++i], options.seed)) continue;
         else if (a == "--folder") options.folder = argv[++i];
         else if (a == "--max-delay-us" && number(argv[++i], n)) options.maxDelayMicros = static_cast<int>(n);
+        else if (a == "--lanes" && number(argv[++i], n)) options.lanes = static_cast<int>(n);
         else return usage();
     }
     if (!childFolder.empty()) return cc::crashtest::runChild(childFolder, resume, static_cast<int>(reportFd));
