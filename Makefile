@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps play test bench dev clean crashtest
+.PHONY: deps play test bench dev clean crashtest fuzz
 
 deps:
 	@tools/setup/install-deps.sh --check || tools/setup/install-deps.sh
@@ -13,11 +13,16 @@ play: deps
 	cmake --build --preset release --target cookie-cascade
 	tools/setup/run-window.sh build/release/src/app/cookie-cascade $(ARGS)
 
-# Builds everything with sanitizers and warnings as errors, then runs every test.
+# Builds everything with sanitizers and warnings as errors, then runs every test (the crash test
+# of saving among them), then each fuzz target for a short while (a clang build of its own).
+FUZZ_CI_SECONDS ?= 20
 test: deps
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target fuzz_programs -j $(JOBS)
+	fuzz/run.sh build/fuzz --time $(FUZZ_CI_SECONDS)
 
 # Optimised benchmarks; figures go to build/release/bench/*.json as well as the terminal.
 bench: deps
@@ -32,6 +37,15 @@ crashtest: deps
 	cmake --preset ci
 	cmake --build --preset ci --target cc_crashtest
 	build/ci/tests/reliability/cc_crashtest --kills $(CRASH_KILLS) --seed $(CRASH_SEED)
+
+# Every fuzz target (clang, libFuzzer, ASan, UBSan) for 10 million executions, each spread over
+# FUZZ_JOBS processes; all targets side by side.
+FUZZ_RUNS ?= 10000000
+FUZZ_JOBS ?= 2
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target fuzz_programs -j $(JOBS)
+	fuzz/run.sh build/fuzz --runs $(FUZZ_RUNS) --jobs $(FUZZ_JOBS)
 
 # Debug build with sanitizers, for working on the code.
 dev: deps
