@@ -20,6 +20,7 @@ int fuzzStoredMoments(const std::uint8_t* data, std::size_t size) {
     const int offset = (data[0] | (data[1] << 8)) % (2 * 14 * 60 + 1) - 14 * 60;  // -14:00 .. +14:00
     const std::string_view t = text(data + 2, size - 2);
     const std::int64_t last = ticks::fromCivil({9999, 12, 31, 23, 59, 59, ticks::kPerSecond - 1});
+    check(last == ticks::kLastTick, kTarget, "the last moment of the calendar is miscounted");
 
     if (const auto v = ticks::parseText(t)) {
         check(ticks::parseText(ticks::toText(*v)) == v, kTarget, "a tick count does not read back");

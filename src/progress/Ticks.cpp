@@ -56,7 +56,9 @@ std::int64_t fromCivil(const CivilTime& t) {
 }
 
 CivilTime toCivil(std::int64_t ticks) {
+    // A stored count outside the calendar (a damaged or edited setting) shows as its nearest end.
     if (ticks < 0) ticks = 0;
+    if (ticks > kLastTick) ticks = kLastTick;
     std::int64_t days = ticks / kPerDay;
     std::int64_t rest = ticks % kPerDay;
     CivilTime t;
@@ -140,7 +142,7 @@ std::optional<std::int64_t> parseRoundTrip(std::string_view s, int localOffsetMi
     }
     if (p != s.size()) return std::nullopt;
     ticks += static_cast<std::int64_t>(localOffsetMinutes - writtenOffset) * kPerMinute;
-    if (ticks < 0) return std::nullopt;
+    if (ticks < 0 || ticks > kLastTick) return std::nullopt;  // moved past either end of the calendar
     return ticks;
 }
 

@@ -15,6 +15,8 @@ constexpr std::int64_t kPerSecond = 10'000'000;
 constexpr std::int64_t kPerMinute = 60 * kPerSecond;
 constexpr std::int64_t kPerHour = 60 * kPerMinute;
 constexpr std::int64_t kPerDay = 24 * kPerHour;
+// 9999-12-31 23:59:59.9999999, the last moment of the calendar.
+constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
 
 struct CivilTime {
     int year = 1, month = 1, day = 1;
