@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -51,6 +52,13 @@ protected:
         SDL_PushEvent(&e);
         frames(1);
     }
+    // Draws a frame and keeps it as <build>/tests/app/screenshots/<name>.png for people to look at.
+    void shot(const std::string& name) {
+        host->pollEvents();
+        host->frame(1.0 / 60, true);
+        EXPECT_TRUE(host->window().saveScreenshot(std::filesystem::path(CC_SCREENSHOT_DIR) / (name + ".png")));
+        host->window().present();
+    }
     // A press and release on a part of the popup on screen, as SDL delivers a click.
     void click(std::string_view part) {
         GameObject* shown = host->dialogs().shown();
@@ -84,6 +92,7 @@ TEST_F(WindowDialogsTest, AQuestionIsAnsweredByATapAndAMessageHoldsNoFrame) {
                             [&](bool yes) { answer = yes; });
     EXPECT_FALSE(answer);
     frames(30);
+    shot("dialog_question");
     click("Panel/TwoButtons/Second");
     ASSERT_TRUE(answer);
     EXPECT_FALSE(*answer);
@@ -95,6 +104,7 @@ TEST_F(WindowDialogsTest, AQuestionIsAnsweredByATapAndAMessageHoldsNoFrame) {
     EXPECT_EQ(game.clock.frameCount(), before + 60);
     EXPECT_TRUE(host->lastFrameDrawn());
     ASSERT_TRUE(host->dialogs().shown());
+    shot("dialog_message");
     click("Panel/OneButton/Ok");
     EXPECT_EQ(host->dialogs().shown(), nullptr);
 

@@ -1,6 +1,7 @@
 // The renderer on SDL's software renderer (dummy video): pictures land where the canvas and the
 // camera put them, tinted and partly filled as asked, masks clip, text and particles draw, the
-// letterbox keeps the bars empty, and drawing never touches the game's randomness.
+// letterbox keeps the bars empty, neighbouring pictures meet without a seam, and drawing never
+// touches the game's randomness.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -187,6 +188,27 @@ TEST_F(SceneRendererTest, TintAlphaRotationAndFill) {
     expectColour(atCanvas(200 + 50, -400 + 50), 255, 255, 255);
     expectColour(atCanvas(200 - 50, -400 + 50), 0, 0, 0);
     expectColour(atCanvas(200 + 50, -400 - 50), 0, 0, 0);
+}
+
+TEST_F(SceneRendererTest, NeighboursMeetingAtAFractionalPixelLeaveNoSeam) {
+    // A row of board tiles, 0.96 units apart and as wide: their edges fall between output pixels.
+    for (int i = 0; i < 9; ++i) {
+        GameObject& tile = engine->world.create("Tile");
+        tile.localPosition = {-0.48f * 8 + 0.96f * static_cast<float>(i), 0.37f, 0};
+        Sprite& s = tile.addSprite();
+        s.image = "T/white";
+        s.size = {0.96f, 0.96f};
+        s.color = {1, 1, 1, 0.9f};  // translucent, as the board's tiles are: a gap or an overlap shows
+    }
+    drawFrame();
+    const Vec2 left = window->letterbox().canvasToOutput({(-0.48f * 9 + 0.02f) * 120, 0.37f * 120});
+    const Vec2 right = window->letterbox().canvasToOutput({(0.48f * 9 - 0.02f) * 120, 0.37f * 120});
+    const Pixel first = at(static_cast<int>(left.x), static_cast<int>(left.y));
+    EXPECT_NEAR(first.r, 230, 4);
+    for (int x = static_cast<int>(left.x); x <= static_cast<int>(right.x); ++x) {
+        SCOPED_TRACE(x);
+        expectColour(at(x, static_cast<int>(left.y)), first.r, first.g, first.b, 2);
+    }
 }
 
 TEST_F(SceneRendererTest, AMaskClipsItsChildren) {

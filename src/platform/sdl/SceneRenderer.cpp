@@ -58,6 +58,26 @@ bool isSelfOrBelow(const GameObject* o, const GameObject* ancestor) {
 
 Color times(Color c, float alpha) { return c.withAlpha(c.a * alpha); }
 
+// An upright picture placed so its edges land on whole output pixels. SDL's software renderer
+// draws an upright quad as a scaled blit of a rectangle with truncated edges, so neighbours that
+// meet at a fractional pixel (board tiles, frame pieces) would leave a hairline gap between them;
+// rounding both edges of each gives neighbours the same edge. Rotated pictures, and those
+// thinner than a pixel, are left as they are.
+Affine snappedUpright(const Affine& m, const LocalRect& r) {
+    if (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f) return m;
+    const float w = r.x1 - r.x0, h = r.y1 - r.y0;
+    if (w == 0 || h == 0) return m;
+    const float x0 = std::round(m.a * r.x0 + m.tx), x1 = std::round(m.a * r.x1 + m.tx);
+    const float y0 = std::round(m.d * r.y0 + m.ty), y1 = std::round(m.d * r.y1 + m.ty);
+    if (x0 == x1 || y0 == y1) return m;
+    Affine s = m;
+    s.a = (x1 - x0) / w;
+    s.tx = x0 - s.a * r.x0;
+    s.d = (y1 - y0) / h;
+    s.ty = y0 - s.d * r.y0;
+    return s;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine)
@@ -160,7 +180,7 @@ void SceneRenderer::drawSprite(const Sprite& s, const Affine& m) {
         if (!tex) return;
         image.texture = tex->texture;
     }
-    appendSprite(list_, s, m, image, s.color);
+    appendSprite(list_, s, snappedUpright(m, spriteRect(s)), image, s.color);
 }
 
 void SceneRenderer::appendGlyphs(FontFace& face, const TextBlock& block, const Affine& m, float u, Vec2 origin,
