@@ -10,6 +10,7 @@
 #include "presentation/popups/AnimePoppup.h"
 #include "presentation/popups/Popup.h"
 #include "presentation/scenes/MapBasics.h"
+#include "presentation/scenes/PlayMascots.h"
 #include "presentation/scenes/Scenes.h"
 #include "presentation/scenes/SplashScene.h"
 #include "presentation/settings/ColourBlindButton.h"
@@ -80,6 +81,7 @@ void registerScreenComponents(Game& game) {
     auto& types = game.componentTypes;
     plain<SplashScene>(types, "SplashScene");
     plain<MapBasics>(types, "MapBasics");
+    plain<PlayMascots>(types, "PlayMascots");
     plain<UISettingsMap>(types, "UISettingsMap");
     plain<UISettingsPopupMap>(types, "UISettingsPopupMap");
     types.add("UIRatePopup", [](GameObject& o, const Properties&) { o.add<UIRatePopup>().create(); });
