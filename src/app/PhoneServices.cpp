@@ -13,7 +13,8 @@ Platform startingPlatform() { return makeNullPlatform(); }
 void wirePhoneServices(Platform& platform, const AppOptions& options) {
     // The local stand-ins: an ad network with its house-ad panel, analytics, usage analytics and
     // attribution writing JSON lines to the data folder, remote config from
-    // $COOKIE_CASCADE_REMOTE_CONFIG (an address or a file) or "remote_config.json" there.
+    // $COOKIE_CASCADE_REMOTE_CONFIG (an https address, asked through the platform's web requests,
+    // or a file) or "remote_config.json" there.
     LocalServicesOptions local;
     // Nobody is there to close an ad in a headless run: each closes as soon as it lets a player.
     if (options.headless) local.ads.autoCloseSeconds = 0;
