@@ -20,57 +20,45 @@ LevelSpec underHoles(Rows items) {
     return spec;
 }
 
-struct SwapCase {
-    const char* name;
-    Rows items;  // row 0 is the row of holes
-    int r, c;
-    SWAP_DIRECTION direction;
-    Rows after;
-    int score;
-};
-
 // Swaps through the pointer that leave a breaker in the cell of the piece whose run is four or
-// five; the board then settles without a further wave.
+// five: by the swap's axis for four, whatever the run's direction; a rainbow for five.
 TEST(Breakers, FromASwap) {
-    const SwapCase cases[] = {
-        {"four in a row, moved piece, horizontal swap: row breaker",
+    // Column 2 holds blue, blue, red, blue; the blue at (3, 3) moved left completes four.
+    const Rows column = {"- - - - -", "green purple blue purple green", "purple green blue green purple",
+                         "green purple red blue green", "purple green blue green purple"};
+    struct Case {
+        const char* name;
+        Rows items;
+        int r, c;
+        SWAP_DIRECTION direction;
+        T breaker;
+        std::pair<int, int> at;
+        int moveLeft;
+    } const cases[] = {
+        {"a horizontal swap completes a vertical four: row breaker in the moved piece's cell", column, 3, 3,
+         SWAP_DIRECTION::LEFT, T::COOKIE_1_ROW_BREAKER, {3, 2}, 19},
+        {"the partner's four: the partner's cell gets it", column, 3, 2, SWAP_DIRECTION::RIGHT,
+         T::COOKIE_1_ROW_BREAKER, {3, 2}, 19},
+        {"a vertical swap completes a horizontal four: column breaker",
          {"- - - - -", "green purple green purple green", "purple green purple green purple",
-          "green purple green purple green", "blue blue blue red blue"},
-         4, 4, SWAP_DIRECTION::LEFT,
-         {"- - - - -", "- - - purple green", "green purple green green purple", "purple green purple purple green",
-          "green purple green blue_row_breaker red"},
-         40},
-        {"four in a row, partner piece: the partner's cell gets it",
-         {"- - - - -", "green purple green purple green", "purple green purple green purple",
-          "green purple green purple green", "blue blue blue red blue"},
-         4, 3, SWAP_DIRECTION::RIGHT,
-         {"- - - - -", "- - - purple green", "green purple green green purple", "purple green purple purple green",
-          "green purple green blue_row_breaker red"},
-         40},
-        {"four in a row made by a vertical swap: column breaker, whatever the run's direction",
-         {"- - - - -", "green purple green purple green", "purple green purple green purple",
-          "green purple green blue green", "blue blue blue red green"},
-         3, 3, SWAP_DIRECTION::BOTTOM,
-         {"- - - - -", "- - - purple green", "green purple green green purple", "purple green purple red green",
-          "green purple green blue_column_breaker green"},
-         40},
-        {"five in a row: rainbow in the moved piece's cell",
+          "green purple blue purple green", "blue blue red blue yellow"},
+         3, 2, SWAP_DIRECTION::BOTTOM, T::COOKIE_1_COLUMN_BREAKER, {4, 2}, 19},
+        {"five: rainbow in the moved piece's cell",
          {"- - - - -", "green purple yellow purple green", "purple green orange green purple",
           "green purple blue purple green", "blue blue red blue blue"},
-         3, 2, SWAP_DIRECTION::BOTTOM,
-         {"- - - - -", "- - yellow - -", "green purple orange purple green", "purple green red green purple",
-          "green purple rainbow purple green"},
-         50},
+         3, 2, SWAP_DIRECTION::BOTTOM, T::COOKIE_RAINBOW, {4, 2}, 19},
     };
-    for (const SwapCase& k : cases) {
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         BoardKit kit;
         ASSERT_TRUE(kit.load(underHoles(k.items)));
         Board& b = kit.play();
+        ASSERT_TRUE(b.startProblem.empty()) << b.startProblem;  // no ready-made run
         ASSERT_TRUE(kit.swap(k.r, k.c, k.direction));
+        EXPECT_EQ(kit.runUntilAppears(k.breaker), k.at);
+        EXPECT_EQ(b.dropTime, 1);  // from the swap's own run
         ASSERT_TRUE(kit.runUntilIdle());
-        EXPECT_EQ(kit.rows(), k.after);
-        EXPECT_EQ(b.score, k.score);
+        EXPECT_EQ(b.moveLeft, k.moveLeft);
         EXPECT_FALSE(b.lockSwap);
         EXPECT_TRUE(b.countersIdle());
     }
@@ -106,6 +94,7 @@ TEST(Breakers, FromACascade) {
         BoardKit kit;
         ASSERT_TRUE(kit.load(underHoles(k.items)));
         Board& b = kit.play();
+        ASSERT_TRUE(b.startProblem.empty()) << b.startProblem;
         ASSERT_TRUE(kit.swap(k.r, k.c, k.direction));
         EXPECT_EQ(kit.runUntilAppears(k.breaker), k.at);
         EXPECT_GE(b.dropTime, 2);  // it came with the second wave

@@ -91,6 +91,53 @@ TEST(LevelRun, AReplayEndsInTheSameState) {
     }
 }
 
+// The specials through the runner: a swap that makes a breaker, a combination, blockers taking
+// their hits and collectibles leaving at the exits, each from a readable fixture.
+TEST(LevelRun, SpecialsBlockersAndCollectiblesFromFixtures) {
+    struct Case {
+        const char* fixture;
+        SwapMove swap;
+        std::vector<std::pair<std::pair<int, int>, const char*>> items;  // cell, piece ("" empty)
+        std::vector<int> left;                                            // targets 1 to 4
+        int score;
+    } const cases[] = {
+        {"breaker_four.json", {3, 3, SWAP_DIRECTION::LEFT}, {{{4, 2}, "blue_row_breaker"}, {{1, 2}, ""}}, {1, 50, 0, 0}, 40},
+        {"combination_cross.json", {3, 1, SWAP_DIRECTION::RIGHT},
+         {{{3, 0}, "yellow"}, {{3, 4}, "red"}, {{1, 0}, ""}, {{1, 4}, ""}}, {0, 50, 0, 0}, 90},
+        {"blockers.json", {2, 3, SWAP_DIRECTION::LEFT},
+         {{{1, 0}, "chocolate_2"}, {{2, 1}, "red"}, {{1, 2}, ""}}, {0, 0, 0, 4}, 40},  // the chocolate layer and the marshmallow score too
+        {"collectibles.json", {2, 3, SWAP_DIRECTION::LEFT},
+         {{{3, 0}, "purple"}, {{3, 2}, "collectible_7"}, {{3, 4}, "yellow"}}, {0, 50, 0, 0}, 80},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.fixture);
+        RunRequest request;
+        request.levelText = fixtureText(k.fixture);
+        request.levelSource = k.fixture;
+        request.swaps = {k.swap};
+        const RunResult r = runLevel(request, games());
+        ASSERT_EQ(r.status, RunStatus::Ok) << r.message;
+        const auto doc = nlohmann::ordered_json::parse(r.json);
+        EXPECT_EQ(doc["state"], "WAITING_USER_SWAP");
+        EXPECT_EQ(doc["moveLeft"], 9);
+        EXPECT_EQ(doc["score"], k.score);
+        for (auto [cell, name] : k.items) {
+            const auto& item = doc["board"][static_cast<std::size_t>(cell.first)][static_cast<std::size_t>(cell.second)]["item"];
+            if (*name) EXPECT_EQ(item, std::string(name)) << cell.first << "," << cell.second;
+            else EXPECT_TRUE(item.is_null()) << cell.first << "," << cell.second;
+        }
+        for (std::size_t slot = 0; slot < 4; ++slot) EXPECT_EQ(doc["targets"][slot]["left"], k.left[slot]) << slot;
+    }
+    // The blockers' layers: the cage is gone, the waffle under (2,0) lost one layer, under (2,2) its last.
+    RunRequest blockers;
+    blockers.levelText = fixtureText("blockers.json");
+    blockers.swaps = {{2, 3, SWAP_DIRECTION::LEFT}};
+    const auto doc = nlohmann::ordered_json::parse(runLevel(blockers, games()).json);
+    EXPECT_EQ(doc["board"][2][1]["cage"], 0);
+    EXPECT_EQ(doc["board"][2][0]["waffle"], 1);
+    EXPECT_EQ(doc["board"][2][2]["waffle"], 0);
+}
+
 TEST(LevelRun, RunsThatStop) {
     RunRequest broken = smallPlay({});
     broken.levelText = fixtureText("short_weights.json");
