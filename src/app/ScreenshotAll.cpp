@@ -241,7 +241,48 @@ private:
         return true;
     }
 
+    // The board's effects, caught a quarter of a second in (each removes itself afterwards).
+    void effectShots() {
+        std::vector<std::string> bursts;
+        for (int c = 1; c <= 6; ++c) bursts.push_back(ResourceCatalogue::CookieExplosion(c));
+        for (int c = 1; c <= 6; ++c) bursts.push_back(ResourceCatalogue::BreakerExplosion(c));
+        for (const std::string& p : {ResourceCatalogue::MarshmallowExplosion(), ResourceCatalogue::ChocolateExplosion(),
+                                     ResourceCatalogue::RainbowExplosion(), ResourceCatalogue::RingExplosion(),
+                                     ResourceCatalogue::StarExplode(), ResourceCatalogue::BoosterActive()})
+            bursts.push_back(p);
+        std::vector<ObjectRef> made;
+        for (std::size_t k = 0; k < bursts.size(); ++k)
+            made.emplace_back(spawn(bursts[k], {-3.2f + 1.28f * static_cast<float>(k % 6), 2.4f - 2.2f * static_cast<float>(k / 6), 0}));
+        seconds(0.25);
+        shot("play_effects_explosions");
+        seconds(1.5);
+        for (const ObjectRef& r : made)
+            if (GameObject* o = r.get()) game_.world.destroy(*o);  // the booster glow stays until removed
+        made.clear();
+        for (int c = 1; c <= 6; ++c) {
+            made.emplace_back(spawn(ResourceCatalogue::ColumnBreakerAnimation(c), {-3.6f + 0.96f * static_cast<float>(c - 1), -1.5f, 0}));
+            made.emplace_back(spawn(ResourceCatalogue::ColRowBreaker(c), {-3.6f + 0.96f * static_cast<float>(c - 1), 1.5f, 0}));
+        }
+        made.emplace_back(spawn(ResourceCatalogue::BigColumnBreakerAnimation(3), {2.9f, -1.5f, 0}));
+        seconds(0.2);
+        shot("play_effects_beams");
+        seconds(1.5);
+        for (const ObjectRef& r : made)
+            if (GameObject* o = r.get()) game_.world.destroy(*o);
+        seconds(kHeadlessFrame);
+    }
+    ObjectRef spawn(const std::string& path, Vec3 at) {
+        GameObject* o = game_.instantiate(path);
+        if (!o) {
+            problem("the effect " + path + " did not appear");
+            return {};
+        }
+        o->localPosition = at;
+        return ObjectRef(o);
+    }
+
     void boardScreens() {
+        effectShots();
         for (const std::string& name : boardPopupTemplates()) popupShot(name, "play_popup_" + name);
         for (std::string_view overlay : ResourceCatalogue::helpStepNames())
             if (!isMapOverlay(overlay)) overlayShot(overlay);

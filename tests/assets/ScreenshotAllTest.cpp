@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 std::vector<std::string> expectedNames() {
     std::vector<std::string> names = {"splash", "loading_screen", "map_first_visit", "map", "ad_rewarded_video",
                                       "map_reward_popup_coins", "store_sheet", "play_target_popup", "play_board",
-                                      "play_board_greyscale", "play_board_colour_blind"};
+                                      "play_board_greyscale", "play_board_colour_blind", "play_effects_explosions",
+                                      "play_effects_beams"};
     for (const std::string& p : mapPopupTemplates()) names.push_back("map_popup_" + p);
     for (const std::string& p : boardPopupTemplates()) names.push_back("play_popup_" + p);
     for (std::string_view step : ResourceCatalogue::helpStepNames()) names.push_back("tutorial_" + std::string(step));
