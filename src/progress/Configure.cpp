@@ -1,6 +1,10 @@
 #include "progress/Configure.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +18,25 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Whether a number of the file can be held by T: in range (a fraction for an integer field is
+// cut off, as ever); a value past the range would not convert to anything meaningful.
+template <class T>
+bool fits(const Json& v) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_integral_v<T>) {
+        if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+        if (v.is_number_integer()) {
+            const auto i = v.get<std::int64_t>();
+            return i >= static_cast<std::int64_t>(Limits::min()) && i <= static_cast<std::int64_t>(Limits::max());
+        }
+        const double d = v.get<double>();
+        return std::isfinite(d) && d > static_cast<double>(Limits::min()) - 1 && d < static_cast<double>(Limits::max()) + 1;
+    } else {
+        const double d = v.get<double>();
+        return std::isfinite(d) && std::fabs(d) <= static_cast<double>(Limits::max());
+    }
+}
+
 struct Loader {
     Game& game;
     const Json& doc;
@@ -26,6 +49,7 @@ struct Loader {
         auto it = doc.find(key);
         if (it == doc.end()) return;
         if (!it->is_number()) return wrong(key, "a number");
+        if (!fits<T>(*it)) return wrong(key, "a number its field can hold");
         out = it->get<T>();
     }
     void flag(const char* key, bool& out) {
@@ -46,7 +70,7 @@ struct Loader {
         if (it == doc.end()) return;
         if (!it->is_array() || it->size() != N) return wrong(key, "a list of five numbers");
         for (const auto& v : *it)
-            if (!v.is_number()) return wrong(key, "a list of five numbers");
+            if (!v.is_number() || !fits<T>(v)) return wrong(key, "a list of five numbers");
         for (std::size_t i = 0; i < N; ++i) out[i] = (*it)[i].get<T>();
     }
     void texts(const char* key, std::vector<std::string>& out) {
