@@ -32,7 +32,8 @@ int fuzzTemplate(const std::uint8_t* data, std::size_t size) {
     options.resources = store;
     Engine engine(quietPlatform(), std::move(options));
     GameObject& root = engine.instantiate(parsed, nullptr, true);
-    for (int i = 0; i < 4; ++i) engine.frame(0.25);
+    for (int i = 0; i < 2; ++i) engine.frame(0.25);
+    for (int i = 0; i < 2; ++i) engine.advance(0.25);  // the headless runs' virtual time, skipping quiet frames
     engine.hitTest({0, 0});
     engine.hitTest({300, -500});
     engine.world.destroy(root);

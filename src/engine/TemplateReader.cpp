@@ -2,6 +2,7 @@
 // message naming the template and the key rather than a crash.
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,10 @@ struct Reader {
         auto it = j.find(key);
         if (it == j.end()) return true;
         if (!it->is_number()) return fail(where + "." + key, "expected a number");
-        out = it->get<double>();
+        // The double values are times in seconds; past 1e9 (some 30 years) the clock cannot count them.
+        const double d = it->get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 1e9) return fail(where + "." + key, "number out of range");
+        out = d;
         return true;
     }
     bool integer(const Json& j, const char* key, int& out, const std::string& where) {

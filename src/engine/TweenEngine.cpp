@@ -425,7 +425,12 @@ Nanos TweenEngine::nextEvent() const {
     for (const auto& t : tweens_) {
         if (t.killed || t.finished) continue;
         if (!t.begun) best = std::min(best, t.created + t.delay);
-        else if (t.loops > 0) best = std::min(best, t.created + t.delay + t.duration * t.loops);
+        else if (t.loops > 0) {
+            // A long run of loops may end past any time the clock can hold: then it ends never.
+            const Nanos start = t.created + t.delay;
+            const bool past = t.duration > (INT64_MAX - start) / t.loops;
+            best = std::min(best, past ? INT64_MAX : start + t.duration * t.loops);
+        }
     }
     return best;
 }
