@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,20 @@ void take(const Json& doc, const char* key, T& out) {
         if (it->is_boolean()) out = it->get<bool>();
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string()) out = it->get<std::string>();
+    } else if constexpr (std::is_integral_v<T>) {
+        // A number the field cannot hold (a hand-edited file) leaves the field as it was.
+        using Limits = std::numeric_limits<T>;
+        if (it->is_number_unsigned()) {
+            if (it->get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())) out = it->get<T>();
+        } else if (it->is_number_integer()) {
+            const auto v = it->get<std::int64_t>();
+            if (v >= static_cast<std::int64_t>(Limits::min()) && v <= static_cast<std::int64_t>(Limits::max()))
+                out = static_cast<T>(v);
+        } else if (it->is_number_float()) {
+            const double d = it->get<double>();
+            if (d > static_cast<double>(Limits::min()) - 1 && d < static_cast<double>(Limits::max()) + 1)
+                out = static_cast<T>(d);
+        }
     } else {
         if (it->is_number()) out = it->get<T>();
     }
