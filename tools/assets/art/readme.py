@@ -8,16 +8,27 @@ from . import out
 
 INTRO = """# Cookie Cascade assets
 
-Everything here except `Fonts/`, `Demo/` and `config/` is generated:
+The pictures and the piece, tile, effect and character templates are generated; the screens'
+templates are made by hand and survive a regeneration (the generator removes only the files it
+wrote last time, listed in `tools/assets/generated-files.txt`): `Prefabs/Popups`, `Prefabs/Ads`,
+`Prefabs/Store`, `Prefabs/Dialogs`, `Prefabs/MapScene`, `Prefabs/PlayScene/Help`, `Prefabs/Scenes`,
+and `Fonts/`, `Demo/`, `config/`.
 
     python3 tools/assets/make_art.py      # pictures (SVG) and templates (JSON), deterministic
     bash tools/assets/make_sounds.sh      # sound clips (OGG, sox)
-    python3 tools/assets/check_assets.py  # every catalogue path and border piece present, SVGs drawable
+    python3 tools/assets/check_assets.py  # quick look: catalogue paths, border pieces, SVGs nanosvg can draw
     python3 tools/assets/board_preview.py /tmp/b.svg && tools/assets/preview.sh /tmp/b.png 1 0 0 light /tmp/b.svg@1080x1200
                                            # a sample board, drawn by the game's own SVG rasteriser
+    cookie-cascade --screenshot-all DIR   # a PNG of every screen, popup, tutorial step and effect
+
+The asset test (`tests/assets/`, part of `make test`) fails on any resource the game names that is
+missing (catalogue, border pieces, level cakes, popups of both scenes, clips of the sound
+controller), any template that does not parse, and any picture, font, clip or template a
+template names that is not here. It also runs the screenshot tour into the build folder
+(`build/<preset>/tests/assets/screenshots/all`) and checks every picture is drawn.
 
 Change the art in `tools/assets/art/` (one palette in `palette.py`, one shading style in `style.py`),
-never by hand here: the next run overwrites these folders.
+never by hand in the generated folders: the next run overwrites them.
 
 ## Conventions
 
@@ -43,7 +54,9 @@ never by hand here: the next run overwrites these folders.
 - The row beam is the column beam (`StripeAnim/StripeAnimN`, 0.9 x 20 units; `BigStripeAnimN`
   2.9 x 20) turned 90 degrees by the code.
 - Colour-blind symbols: `Sprites/Pieces/Symbols/symbol_N` (N = colour 1..6), a white disc with
-  the colour's silhouette, meant as a small child (about 0.3 units) at a piece's corner.
+  the colour's silhouette, shown as the child "ColourSymbol" (0.34 units, lower right) of every
+  coloured piece while the setting "colorblind_on" is 1; the switch pictures of the settings popups
+  are `Sprites/UI/Icons/colorblind_on` and `colorblind_off`.
 
 ## Map layout
 
