@@ -207,6 +207,13 @@ def video():
     return s
 
 
+def no_ads():
+    """The no-ads product: the video sign crossed out."""
+    s = video()
+    cross(s, 50, 50, 30)
+    return s
+
+
 def plus():
     s = new()
     glossy(s, circle_path(50, 50, 42), *BUTTONS["green"], sparkle=False)
@@ -386,7 +393,7 @@ ICONS = {
     "settings": settings, "sound_on": lambda: sound(True), "sound_off": lambda: sound(False),
     "music_on": lambda: music(True), "music_off": lambda: music(False), "close": close, "play": play,
     "colorblind_on": lambda: shapes(True), "colorblind_off": lambda: shapes(False),
-    "shop": shop, "gift": gift, "wheel": wheel, "video": video, "plus": plus, "tick": tick,
+    "shop": shop, "gift": gift, "wheel": wheel, "video": video, "no_ads": no_ads, "plus": plus, "tick": tick,
     "booster_hammer": hammer, "booster_row": lambda: rocket(90), "booster_column": lambda: rocket(0),
     "booster_colour": colour_clearer, "booster_oven": oven, "booster_five_moves": five_moves,
     "booster_start_rainbow": start_rainbow, "booster_start_bomb": start_bomb,
