@@ -44,6 +44,9 @@ public:
     void skipFrames(std::uint64_t frames, Nanos dt) {
         now_ += static_cast<Nanos>(frames) * dt;
         frames_ += frames;
+        // Their fixed steps go with them (frames are only skipped while nothing takes fixed steps);
+        // counting them out one by one in the next frame would take as long as a long jump spans.
+        if (fixed_ + fixedDeltaNs <= now_) fixed_ += (now_ - fixed_) / fixedDeltaNs * fixedDeltaNs;
     }
     // True while a fixed step is due in this frame; advanceFixed() consumes it.
     bool fixedStepDue() const { return fixed_ + fixedDeltaNs <= now_; }
