@@ -44,7 +44,8 @@ def catalogue():
 
 def images_of(node, out):
     for key in ("sprite", "image", "particles"):
-        if key in node and "image" in node[key]:
+        # An empty picture is filled in by the code at run time (a target slot, a touch area).
+        if key in node and node[key].get("image"):
             out.append(node[key]["image"])
     for c in node.get("children", []):
         images_of(c, out)
