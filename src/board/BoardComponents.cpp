@@ -1,5 +1,8 @@
 #include "board/BoardComponents.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/UITarget.h"
 #include "board/UITop.h"
 #include "game/Game.h"
@@ -8,16 +11,21 @@ namespace cc {
 
 void registerBoardComponents(Game& game) {
     ComponentRegistry& types = game.componentTypes;
-    types.add("UITop", [](GameObject& o, const Properties& p) {
+    // Gauge fills lie between 0 and 1; the count-up lasts at most a minute.
+    auto within = [](const Properties& p, std::string_view key, float fallback, double lo, double hi) {
+        const double v = p.number(key, fallback);
+        return static_cast<float>(std::isfinite(v) ? std::clamp(v, lo, hi) : fallback);
+    };
+    types.add("UITop", [within](GameObject& o, const Properties& p) {
         UITop& top = o.add<UITop>();
-        top.progress1 = static_cast<float>(p.number("progress1", top.progress1));
-        top.progress2 = static_cast<float>(p.number("progress2", top.progress2));
-        top.progress3 = static_cast<float>(p.number("progress3", top.progress3));
-        top.duration = static_cast<float>(p.number("duration", top.duration));
+        top.progress1 = within(p, "progress1", top.progress1, 0, 1);
+        top.progress2 = within(p, "progress2", top.progress2, 0, 1);
+        top.progress3 = within(p, "progress3", top.progress3, 0, 1);
+        top.duration = within(p, "duration", top.duration, 0, 60);
     });
-    types.add("UITarget", [](GameObject& o, const Properties& p) {
+    types.add("UITarget", [within](GameObject& o, const Properties& p) {
         UITarget& panel = o.add<UITarget>();
-        panel.spacing = static_cast<float>(p.number("spacing", panel.spacing));
+        panel.spacing = within(p, "spacing", panel.spacing, 0, 1080);
     });
     types.add("TargetImage", [](GameObject& o, const Properties&) { o.add<TargetImage>(); });
 }

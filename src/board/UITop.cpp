@@ -54,9 +54,9 @@ void UITop::ShowMoves() {
 
 void UITop::SetCake(int stage) {
     GameObject* picture = cake.get();
-    if (!picture || !picture->sprite) return;
-    picture->sprite->image = Configure::Cake("cake_" + std::to_string(game().levelLoader().cake) + "_" +
-                                             std::to_string(stage));
+    const int number = game().levelLoader().cake;
+    if (!picture || !picture->sprite || number < 1) return;  // no cake named: the bar's own picture stays
+    picture->sprite->image = Configure::Cake("cake_" + std::to_string(number) + "_" + std::to_string(stage));
 }
 
 // --- moves ----------------------------------------------------------------------------------
