@@ -1,0 +1,89 @@
+// The soak's checks on real boards: the fixture levels played move by move through the pointer
+// keep every board rule, and the checks do see a broken board.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "board/Board.h"
+#include "soak/BoardInvariants.h"
+#include "soak/SoakPlay.h"
+#include "support/TestGame.h"
+
+namespace cc::soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+}
+
+TEST(Soak, FixtureLevelsKeepTheBoardRulesMoveByMove) {
+    int played = 0, moves = 0;
+    for (const auto& e : fs::directory_iterator(test::fixturesDir() / "levels")) {
+        for (std::uint64_t seed : {1u, 2u}) {
+            test::TestGame tg(seed);
+            SoakOptions options;
+            options.maxMoves = 12;
+            options.seed = seed;
+            const SoakReport r = soakLevel(tg.game(), readAll(e.path()), e.path().filename().string(), options);
+            if (!r.problem.empty()) continue;  // fixtures of refused files belong to the loader's tests
+            ++played;
+            EXPECT_TRUE(r.violations.empty()) << e.path().filename() << " seed " << seed << ":\n" << joined(r.violations);
+            EXPECT_TRUE(r.moves > 0 || r.ended || !r.stopped.empty())
+                << e.path().filename() << " seed " << seed << ": no move was made";
+            moves += r.moves;
+        }
+    }
+    EXPECT_GT(played, 0);
+    EXPECT_GT(moves, 0);
+}
+
+TEST(Soak, TheChecksSeeABrokenBoard) {
+    test::TestGame tg(1);
+    SoakOptions options;
+    options.maxMoves = 0;
+    ASSERT_TRUE(soakLevel(tg.game(), readAll(test::fixturesDir() / "levels" / "small_play.json"), "small_play", options)
+                    .problem.empty());
+    Board* b = tg->board();
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(checkCellLinks(*b).empty());
+    ASSERT_TRUE(checkAtRest(*b).empty());
+
+    std::vector<Node*> held;
+    for (Node& n : b->nodes)
+        if (n.item) held.push_back(&n);
+    ASSERT_GE(held.size(), 2u);
+    Node* a = held[0];
+    Node* c = held[1];
+    Item* kept = c->item;
+    c->item = a->item;  // one piece in two cells
+    const std::string links = joined(checkCellLinks(*b));
+    EXPECT_NE(links.find("points at another cell"), std::string::npos) << links;
+    EXPECT_NE(links.find("in another cell too"), std::string::npos) << links;
+    c->item = nullptr;  // a live piece in no cell
+    EXPECT_NE(joined(checkAtRest(*b)).find("live pieces in the pool"), std::string::npos);
+    c->item = kept;
+
+    b->droppingItems = 1;
+    b->lockSwap = true;
+    const std::string rest = joined(checkAtRest(*b));
+    EXPECT_NE(rest.find("droppingItems 1"), std::string::npos) << rest;
+    EXPECT_NE(rest.find("swap lock"), std::string::npos) << rest;
+    b->droppingItems = 0;
+    b->lockSwap = false;
+    EXPECT_TRUE(checkAtRest(*b).empty());
+}
+
+}  // namespace
+}  // namespace cc::soak

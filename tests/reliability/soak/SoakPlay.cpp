@@ -1,0 +1,133 @@
+#include "SoakPlay.h"
+
+#include <random>
+
+#include "BoardInvariants.h"
+#include "board/Board.h"
+#include "board/BoardScene.h"
+#include "board/LevelLoader.h"
+#include "board/runner/LevelRun.h"
+#include "board/runner/SwapFinder.h"
+#include "game/Game.h"
+
+namespace cc::soak {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Play {
+    Game& game;
+    const SoakOptions& options;
+    SoakReport report;
+
+    Board* board() { return game.board(); }
+    bool full() const { return report.violations.size() >= options.maxViolations; }
+
+    void note(const std::string& when, const std::vector<std::string>& broken) {
+        for (const auto& b : broken) {
+            if (full()) return;
+            report.violations.push_back(when + ": " + b);
+        }
+    }
+    std::string when() const {
+        return "move " + std::to_string(report.moves + 1) + ", frame " + std::to_string(game.clock.frameCount());
+    }
+
+    // Advances virtual time until `done`, checking the cell links after every frame; false when
+    // the board is gone, a rule broke or the settle time ran out.
+    template <class Done>
+    bool runUntil(Done done, const char* what) {
+        const Nanos end = game.clock.nowNs() + toNanos(options.settleSeconds);
+        for (;;) {
+            Board* b = board();
+            if (!b) {
+                note(when(), {"the board is gone"});
+                return false;
+            }
+            note(when(), checkCellLinks(*b));
+            if (full()) return false;
+            if (done(*b)) return true;
+            if (game.clock.nowNs() >= end) {
+                note(when(), {std::string("the board did not ") + what + " within " +
+                              std::to_string(static_cast<int>(options.settleSeconds)) + " s of virtual time"});
+                return false;
+            }
+            game.advance(kFrame);
+        }
+    }
+
+    Vec2 canvasOf(Board& b, int row, int column) {
+        return game.camera.worldToCanvas(b.root().transformPoint(b.NodeLocalPosition(row, column)));
+    }
+
+    void swap(Board& b, const SwapMove& m) {
+        const int dr = m.direction == SWAP_DIRECTION::BOTTOM ? 1 : m.direction == SWAP_DIRECTION::TOP ? -1 : 0;
+        const int dc = m.direction == SWAP_DIRECTION::RIGHT ? 1 : m.direction == SWAP_DIRECTION::LEFT ? -1 : 0;
+        const Vec2 from = canvasOf(b, m.row, m.column);
+        const Vec2 to = canvasOf(b, m.row + dr, m.column + dc);
+        game.input.pointerDown(from);
+        game.frame(kFrame);
+        game.input.pointerMove(to);
+        game.frame(kFrame);
+        game.input.pointerUp(to);
+        game.frame(kFrame);
+    }
+};
+
+bool resting(const Board& b) {
+    return b.levelEnd != LevelEnd::None || (b.state == GAME_STATE::WAITING_USER_SWAP && !b.lockSwap && b.countersIdle());
+}
+
+}  // namespace
+
+SoakReport soakLevel(Game& game, std::string_view levelText, std::string_view source, const SoakOptions& options) {
+    Play p{game, options, {}};
+    LevelLoader& loader = game.levelLoader();
+    loader.level = kRunnerDefaultLevel;  // past the numbered levels: no tutorial
+    if (LevelLoadResult r = loader.LoadLevelText(levelText, source); !r) {
+        p.report.problem = r.error;
+        return p.report;
+    }
+    if (game.scenes.has("Play") && game.scenes.load("Play")) game.frame(kFrame);
+    buildBarePlayScene(game);
+    game.frame(kFrame);  // the board starts
+    if (!p.board()) {
+        p.report.problem = std::string(source) + ": the play scene has no board";
+        return p.report;
+    }
+    if (const std::string& why = p.board()->startProblem; !why.empty()) {
+        p.report.problem = std::string(source) + ": " + why;  // the level check refuses it too
+        return p.report;
+    }
+
+    std::mt19937_64 choose(options.seed);
+    std::vector<SwapMove> swaps;
+    while (p.report.moves < options.maxMoves) {
+        if (!p.runUntil([](const Board& b) { return b.acceptsInput() || b.levelEnd != LevelEnd::None || b.moveLeft <= 0; },
+                        "take input"))
+            break;
+        Board& b = *p.board();
+        p.note(p.when() + " (at rest)", checkAtRest(b));
+        p.note(p.when() + " (at rest)", checkStocks(game));
+        if (p.full() || b.levelEnd != LevelEnd::None) break;
+        if (!b.acceptsInput()) {
+            // Out of moves: the level-failed chain runs to its end screen.
+            if (p.runUntil([](const Board& bb) { return bb.levelEnd != LevelEnd::None; }, "end the level")) continue;
+            break;
+        }
+        swaps.clear();
+        findStandingSwaps(b, swaps);
+        if (swaps.empty()) {
+            p.report.stopped = "no standing swap after move " + std::to_string(p.report.moves);
+            break;
+        }
+        p.swap(b, swaps[choose() % swaps.size()]);
+        ++p.report.moves;
+        if (!p.runUntil(resting, "come to rest")) break;
+    }
+    if (Board* b = p.board()) p.report.ended = b->levelEnd != LevelEnd::None;
+    return p.report;
+}
+
+}  // namespace cc::soak
