@@ -50,6 +50,7 @@ GameObject* BoardEffects::showOnCanvas(const std::string& path, GameObject& canv
     if (!t) return nullptr;
     GameObject& o = engine_->instantiate(t, &canvas, false);
     o.setName(std::string(name));
+    o.collider.reset();  // a picture passing over the screen takes no touch
     const float s = engine_->camera.pixelsPerUnit() * scale;
     o.localScale = {o.localScale.x * s, o.localScale.y * s, 1};
     o.localPosition = canvas.inverseTransformPoint({at.x, at.y, 0});

@@ -67,8 +67,11 @@ void UITarget::start() {
             icon->setActive(true);
             // The picture of the kind's piece template, drawn at the icon's size.
             if (auto t = engine().resources.getTemplate(targetLookPath(type, level.targetColor(k))); t && t->root.sprite) {
+                // Drawn at the icon's size; an icon without a picture of its own takes the piece's
+                // size, from world units to pixels.
+                const float ppu = engine().camera.pixelsPerUnit();
+                const Vec2 size = icon->sprite ? icon->sprite->size : t->root.sprite->size * ppu;
                 Sprite& sprite = icon->sprite ? *icon->sprite : icon->addSprite();
-                const Vec2 size = sprite.size;
                 sprite = *t->root.sprite;
                 sprite.size = size;
             }

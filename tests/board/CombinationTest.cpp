@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "BoardTestKit.h"
@@ -238,6 +239,50 @@ TEST(Combinations, ARainbowCaughtInARowBlastOrABombBlast) {
         EXPECT_TRUE(b.rboosterVessel.empty());
         expectSettled(kit);
     }
+}
+
+// The conversions act only on plain cookies (the rainbow on anything); the pickers of the
+// end-of-level play-out find every special piece, and draw plain cookies without repeats.
+TEST(Conversions, OnlyPlainCookiesChangeAndThePickersFindTheirPieces) {
+    BoardKit kit;
+    ASSERT_TRUE(kit.load({.items = {"red marshmallow green_row_breaker", "rainbow blue chocolate_1"}}));
+    Board& b = kit.play();
+    Item& red = *b.GetNode(0, 0)->item;
+    Item& marshmallow = *b.GetNode(0, 1)->item;
+    marshmallow.ChangeToBombBreaker();
+    marshmallow.ChangeToXBreaker();
+    marshmallow.ChangeToColRowBreaker();
+    marshmallow.SetRandomNextType();
+    EXPECT_EQ(marshmallow.type, T::MARSHMALLOW);
+    EXPECT_EQ(marshmallow.next, T::NONE);
+    red.SetRandomNextType();
+    EXPECT_TRUE(red.next == T::COOKIE_5_COLUMN_BREAKER || red.next == T::COOKIE_5_ROW_BREAKER ||
+                red.next == T::COOKIE_5_BOMB_BREAKER);
+    red.ChangeToXBreaker();
+    EXPECT_EQ(red.type, T::COOKIE_5_X_BREAKER);
+    EXPECT_EQ(red.look(), T::COOKIE_5_X_BREAKER);
+    EXPECT_EQ(red.color, 5);
+    b.GetNode(1, 1)->item->ChangeToColRowBreaker();
+    EXPECT_TRUE(IsColumnBreaker(b.GetNode(1, 1)->item->type) || IsRowBreaker(b.GetNode(1, 1)->item->type));
+    marshmallow.ChangeToRainbow();
+    EXPECT_EQ(marshmallow.type, T::COOKIE_RAINBOW);
+    EXPECT_EQ(marshmallow.color, 0);
+
+    std::vector<Item*> special;
+    b.GetAllSpecialItems(special);
+    std::vector<std::pair<int, int>> at;
+    for (const Item* p : special) at.emplace_back(p->node->i, p->node->j);
+    EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}}));
+    // Three plain cookies asked for five: those three, each once.
+    b.GetNode(0, 0)->item->ChangeSpriteAndType(1);
+    b.GetNode(0, 1)->item->ChangeSpriteAndType(2);
+    b.GetNode(1, 1)->item->ChangeSpriteAndType(3);
+    std::vector<Item*> drawn;
+    b.GetRandomItems(5, drawn);
+    ASSERT_EQ(drawn.size(), 3u);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(std::unique(drawn.begin(), drawn.end()), drawn.end());
+    for (const Item* p : drawn) EXPECT_TRUE(p->IsCookie());
 }
 
 // Random standing swaps, specials included, on a 9 x 9 board of three colours: blasts, rainbow
