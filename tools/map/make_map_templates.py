@@ -129,7 +129,7 @@ def round_button(name, pos, icon, caption, action, colour="purple", children=Non
     kids = [{"name": "Icon", "position": [0, 4], "sprite": {"image": "Sprites/UI/Icons/" + icon,
                                                              "size": [size * 0.65, size * 0.65]}}]
     if caption:
-        kids.append({"name": "Caption", "position": [0, -size / 2 - 14], "text": text(caption, 32)})
+        kids.append({"name": "Caption", "position": [0, -size / 2 - 20], "text": text(caption, 32)})
     return {"name": name, "position": pos,
             "sprite": {"image": "Sprites/UI/Buttons/btn_round_" + colour, "size": [size, size]},
             "button": {"action": action}, "children": kids + (children or [])}
@@ -170,15 +170,16 @@ def map_canvas():
              "children": [{"name": "Text", "position": [0, 2], "text": text("!", 44, outline=None)}]}]},
     ]
     # Three a side, above the highest row of levels on the road; the bottom row below the lowest.
+    # 185 px apart, so each caption clears the button below it.
     left = {"name": "LeftButtons", "position": [-455, 0], "children": [
         round_button("DailyRewards", [0, 700], "gift", "Daily", "DailyRewardsButtonClick"),
-        round_button("LuckySpin", [0, 540], "wheel", "Spin", "LuckySpinButtonClick", children=spin_markers),
-        round_button("AdButton", [0, 380], "video", "Free", "ADButtonClicked", "green"),
+        round_button("LuckySpin", [0, 515], "wheel", "Spin", "LuckySpinButtonClick", children=spin_markers),
+        round_button("AdButton", [0, 330], "video", "Free", "ADButtonClicked", "green"),
     ]}
     right = {"name": "RightButtons", "position": [455, 0], "children": [
         round_button("Shop", [0, 700], "shop", "Shop", "CoinButtonClick"),
-        round_button("Package", [0, 540], "booster_start_rainbow", "Offer", "PackageButtonClick", "orange"),
-        round_button("Invite", [0, 380], "friends", "Invite", "InviteFriendClick", "blue"),
+        round_button("Package", [0, 515], "booster_start_rainbow", "Offer", "PackageButtonClick", "orange"),
+        round_button("Invite", [0, 330], "friends", "Invite", "InviteFriendClick", "blue"),
     ]}
     play = {"name": "PlayLevel", "position": [0, -860],
             "sprite": {"image": "Sprites/UI/Buttons/btn_wide_green", "size": [420, 130], "sliced": 60},
@@ -317,7 +318,16 @@ def overlay(name, kind, data, message, picture):
         kids.append(HAND)
     elif kind == "button":
         x, y, w, h = data
-        kids.append(dict(ARROW, position=[x, y + h / 2 + 175], rotation=-90))  # bobs one board unit down
+        if on_map:
+            # Over the level popup the booster sits under its heading with the targets' text above:
+            # a smaller arrow just over it, slanted beside the heading for the middle one.
+            small = dict(ARROW["sprite"], size=[112, 112])
+            if x == 0:
+                kids.append(dict(ARROW, sprite=small, position=[118, y + h / 2 + 32], rotation=-135))
+            else:
+                kids.append(dict(ARROW, sprite=small, position=[x, y + h / 2 + 48], rotation=-90))
+        else:
+            kids.append(dict(ARROW, position=[x, y + h / 2 + 175], rotation=-90))  # bobs one board unit down
     return {"name": name, "components": [comp], "children": kids}
 
 

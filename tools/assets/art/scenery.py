@@ -74,7 +74,9 @@ def road_points(g):
     to the top one, odd grounds go back down, so the road runs on from ground to ground."""
     rows = ROWS[::-1] if g % 2 == 0 else ROWS
     r = (rows[1] - rows[0]) / 2
-    left, right = 150, 930
+    # The U-turns stay inside the ground: the next ground turns at the same height on its side of
+    # the seam, and turns reaching over it would run into each other.
+    left, right = 262, 818
     pts = []
 
     def run(x0, x1, y, n=60):
