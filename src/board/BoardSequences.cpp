@@ -19,21 +19,9 @@ Vec3 placeOf(const Item& p) {
     if (const GameObject* v = p.gameObject()) return v->localPosition;
     return p.node ? p.node->position() : Vec3{};
 }
-}  // namespace
-
-// --- a whole colour -------------------------------------------------------------------------
-
-void Item::DestroyItemsSameColor(int color) {
-    Board& b = *board;
-    for (Node& n : b.nodes)
-        if (n.item && n.item->color == color) b.sameColorList.push_back(n.item->ref());
-    b.DestroySameColorList();
-}
-
-void Board::DestroySameColorList() { startTask("DestroySameColorList", StartDestroySameColorList()); }
 
 // The missile pool of the rainbow booster, made when first needed (missiles are looks only).
-static GameObject* missileFor(Board& board) {
+GameObject* missileFor(Board& board) {
     if (!board.effects().shown()) return nullptr;
     GameObject* pool = board.rbooster.get();
     if (!pool) {
@@ -49,6 +37,18 @@ static GameObject* missileFor(Board& board) {
         if (GameObject* m = pool->child(k); m && !m->activeSelf()) return m;
     return pool->childCount() ? pool->child(0) : nullptr;
 }
+}  // namespace
+
+// --- a whole colour -------------------------------------------------------------------------
+
+void Item::DestroyItemsSameColor(int color) {
+    Board& b = *board;
+    for (Node& n : b.nodes)
+        if (n.item && n.item->color == color) b.sameColorList.push_back(n.item->ref());
+    b.DestroySameColorList();
+}
+
+void Board::DestroySameColorList() { startTask("DestroySameColorList", StartDestroySameColorList()); }
 
 Task Board::StartDestroySameColorList() {
     const GAME_STATE remembered = state;

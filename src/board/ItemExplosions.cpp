@@ -3,6 +3,7 @@
 // spread as the destructions of the pieces they hit begin, each piece counting once.
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "board/Board.h"
 #include "board/LevelLoader.h"

@@ -224,10 +224,16 @@ TEST(Combinations, ARainbowCaughtInARowBlastOrABombBlast) {
         ASSERT_TRUE(kit.load(spec));
         Board& b = kit.play();
         b.Grenades_lamp_index = true;  // as if the rainbow booster had been chosen
+        b.effects().alwaysShow = true;  // the missiles are looks: shown only when the game is drawn
         // The red dragged up to (3, 3) lines up three reds with the breaker at (3, 1).
         ASSERT_TRUE(kit.swap(4, 3, SWAP_DIRECTION::TOP));
         DestroyWatch watch(b);
-        ASSERT_TRUE(watch.until(kit.tg, [&] { return kit.idle(); }));
+        std::size_t missiles = 0;
+        ASSERT_TRUE(watch.until(kit.tg, [&] {
+            missiles = std::max(missiles, b.rboosterVessel.size());
+            return kit.idle();
+        }));
+        EXPECT_EQ(missiles, k.greensTogether ? 3u : 0u);  // one per green piece, flown from the bar
         EXPECT_EQ(b.Grenades_lamp_index, k.flagAfter);
         std::vector<double> greens;
         for (std::size_t n = 0; n < watch.order().size(); ++n)
