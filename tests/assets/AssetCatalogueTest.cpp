@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -162,6 +163,37 @@ TEST(Assets, EveryTemplateFileParsesAndNamesOnlyPackagedFiles) {
     }
     EXPECT_GT(templates, 200);
     EXPECT_TRUE(check.problems().empty()) << check.report();
+}
+
+// The map's 500 level buttons: each at its own place on the road, none within touching distance of
+// another (a button is as wide as its touch area), so no tap can land on the wrong level.
+TEST(Assets, NoTwoLevelButtonsOfTheMapOverlap) {
+    ResourceStore store(defaultResourceRoot());
+    std::string error;
+    const auto button = store.loadTemplate("Prefabs/MapScene/LevelButton", error);
+    const auto world = store.loadTemplate("Prefabs/MapScene/MapWorld", error);
+    ASSERT_TRUE(button && world) << error;
+    ASSERT_TRUE(button->root.button);
+    const float touch = std::max(button->root.button->size.x, button->root.button->size.y);
+    struct Place {
+        std::string name;
+        Vec3 at;
+    };
+    std::vector<Place> places;
+    for (const TemplateNode& part : world->root.children) {
+        if (part.name != "Grounds") continue;
+        for (const TemplateNode& ground : part.children)
+            for (const TemplateNode& levels : ground.children)
+                if (levels.name == "Levels")
+                    for (const TemplateNode& slot : levels.children)
+                        places.push_back({slot.name, ground.position + levels.position + slot.position});
+    }
+    ASSERT_EQ(places.size(), 500u);
+    for (std::size_t a = 0; a < places.size(); ++a)
+        for (std::size_t b = a + 1; b < places.size(); ++b) {
+            const float dx = places[a].at.x - places[b].at.x, dy = places[a].at.y - places[b].at.y;
+            EXPECT_GE(std::sqrt(dx * dx + dy * dy), touch) << places[a].name << " and " << places[b].name << " overlap";
+        }
 }
 
 // The check itself finds each kind of fault: a template that does not parse, a sprite without
