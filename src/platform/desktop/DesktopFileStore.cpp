@@ -18,6 +18,14 @@ bool isTemp(std::string_view name) { return name.size() > 1 && name[0] == '.' &&
 
 std::string errnoText() { return std::strerror(errno); }
 
+bool syncDirectory(const std::filesystem::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 bool writeAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -43,7 +51,15 @@ bool DesktopFileStore::validName(std::string_view name) {
 
 DesktopFileStore::DesktopFileStore(std::filesystem::path folder, Log& log) : folder_(std::move(folder)), log_(log) {
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
+    std::filesystem::path existing = folder_;  // the nearest folder that is there already ("": the working one)
+    while (!existing.empty() && !std::filesystem::exists(existing, ec))
+        existing = existing.parent_path() != existing ? existing.parent_path() : std::filesystem::path();
+    if (std::filesystem::create_directories(folder_, ec)) {
+        // A folder made now is there for good only once the folder holding it is synced, up to
+        // the one that was there before (else the first saves could vanish with their folder).
+        for (std::filesystem::path made = folder_; made != existing && !made.empty(); made = made.parent_path())
+            syncDirectory(made.parent_path());
+    }
     if (ec) log_.write("Files: cannot make the data folder " + folder_.string() + " (" + ec.message() + ")");
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
         const std::string n = entry.path().filename().string();
@@ -148,11 +164,7 @@ std::vector<std::string> DesktopFileStore::list() const {
 
 bool DesktopFileStore::syncFolder() const {
     // The rename itself is only durable once the folder's entry list is on disk.
-    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return syncDirectory(folder_);
 }
 
 }  // namespace cc
