@@ -1,8 +1,9 @@
-// What the desktop file store flushes to the disk, seen by standing in for fsync in this test
-// program: a save is durable only when the new file's bytes and then the folder's entry for it
-// are synced, and a data folder made on the first run only when the folder holding it is. A kill
-// cannot show a missing flush (the page cache survives it; a power cut does not), so this is
-// checked by watching the calls.
+// What the desktop stores flush to the disk, seen by standing in for fsync and fdatasync in this
+// test program: a save is durable only when the new file's bytes and then the folder's entry for
+// it are synced, a data folder made on the first run only when the folder holding it is, and a
+// stored setting only when the folder is synced after its journal is gone. A kill cannot show a
+// missing flush (the page cache survives it; a power cut does not), so this is checked by
+// watching the calls.
 
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -18,12 +19,13 @@
 
 #include "platform/TempFolder.h"
 #include "platform/desktop/DesktopFileStore.h"
+#include "platform/desktop/SqliteSettingsStore.h"
 #include "platform/null/CapturedLog.h"
 
 namespace {
 
 // The files and folders synced so far, by path. The one piece of process-wide state here: the
-// stand-in below is called by the store in place of the C library's fsync.
+// stand-ins below are called by the stores (and SQLite) in place of the C library's.
 struct Synced {
     std::mutex mutex;
     std::vector<std::string> paths;
@@ -36,14 +38,25 @@ Synced& synced() {
 
 }  // namespace
 
-extern "C" int fsync(int fd) {
+namespace {
+
+void note(int fd) {
     char target[4096];
     const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
-    {
-        std::lock_guard lock(synced().mutex);
-        synced().paths.emplace_back(target, n > 0 ? static_cast<std::size_t>(n) : 0);
-    }
+    std::lock_guard lock(synced().mutex);
+    synced().paths.emplace_back(target, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    note(fd);
     return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd) {
+    note(fd);
+    return static_cast<int>(::syscall(SYS_fdatasync, fd));
 }
 
 namespace cc {
@@ -85,6 +98,21 @@ TEST(FileSync, ASaveSyncsTheNewBytesBeforeTheFolderThatNamesThem) {
     EXPECT_NE(fs::path(paths[0]).filename().string().find(".cookie.dat.tmp-"), std::string::npos)
         << "first the temporary file, before it is renamed: " << paths[0];
     EXPECT_EQ(paths[1], fs::canonical(temp.path()).string()) << "then the folder, after the rename";
+}
+
+TEST(FileSync, AStoredSettingIsOnDiskWhenItsSetReturns) {
+    test::TempFolder temp;
+    CapturedLog log;
+    SqliteSettingsStore store(temp / "settings.db", log);
+    store.setInt("music_on", 1);
+    takeSynced();
+    store.setInt("music_on", 0);
+    const auto paths = takeSynced();
+    // The commit removes the journal; only a sync of the folder after that makes it stick (else
+    // a power cut can bring the journal back and undo the value).
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths.back(), fs::canonical(temp.path()).string());
+    EXPECT_TRUE(has(paths, temp / "settings.db"));
 }
 
 }  // namespace

@@ -107,8 +107,10 @@ bool SqliteSettingsStore::tryOpen(std::string& why, bool& damaged) {
         damaged = maybeDamage && isDamage(db->lastError);
         return false;
     };
-    // Rollback journal with full sync: each commit is on disk when it returns.
-    if (!db->exec("PRAGMA journal_mode=DELETE") || !db->exec("PRAGMA synchronous=FULL")) return failed();
+    // Rollback journal with full sync: each commit is on disk when it returns. EXTRA, not FULL: the
+    // commit is the removal of the journal, which is on disk only once the folder is synced after
+    // it; without that a power cut can bring the journal back and roll the last value set back.
+    if (!db->exec("PRAGMA journal_mode=DELETE") || !db->exec("PRAGMA synchronous=EXTRA")) return failed();
 
     // Is this our database, whole?
     sqlite3_stmt* st = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Stored settings in an SQLite database file (settings.db in the app's data folder). Every write
-// is its own committed transaction with full sync, so a value set is on disk before the call
-// returns and survives a crash or a kill. Reads come from a copy kept in memory.
+// is its own committed transaction, synced to the disk with its folder, so a value set is on disk
+// before the call returns and survives a crash, a kill or a power cut. Reads come from a copy kept
+// in memory.
 //
 // A file that is not a database, is damaged, or holds some other table layout is moved aside
 // (renamed "settings.damaged-<date>-<time>.db") with one log line, and a fresh database is used.
