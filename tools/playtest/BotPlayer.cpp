@@ -1,0 +1,145 @@
+#include "BotPlayer.h"
+
+#include <algorithm>
+
+#include "board/Board.h"
+#include "board/LevelLoader.h"
+
+namespace cc::playtest {
+
+namespace {
+
+// What the level still asks for, by target kind (and colour for cookies and collectibles).
+struct Needs {
+    int cookies[7] = {};
+    int collectibles = 0;
+    int kind[14] = {};
+    bool need(TARGET_TYPE t) const { return kind[static_cast<int>(t)] > 0; }
+};
+
+Needs needsOf(Board& b) {
+    Needs n;
+    const LevelLoader& l = b.levelLoader();
+    for (int slot = 1; slot <= 4; ++slot) {
+        const int left = b.targetLeft(slot);
+        if (left <= 0) continue;
+        const TARGET_TYPE t = l.targetType(slot);
+        const int ti = static_cast<int>(t);
+        if (ti < 0 || ti > 13) continue;
+        n.kind[ti] += left;
+        if (t == TARGET_TYPE::COOKIE && l.targetColor(slot) >= 1 && l.targetColor(slot) <= 6) n.cookies[l.targetColor(slot)] += left;
+        if (t == TARGET_TYPE::COLLECTIBLE) n.collectibles += left;
+    }
+    return n;
+}
+
+void exchange(Node& a, Node& b) {
+    std::swap(a.item, b.item);
+    a.item->node = &a;
+    b.item->node = &b;
+}
+
+bool isRainbow(const Item& p) { return p.type == ITEM_TYPE::COOKIE_RAINBOW; }
+
+// A destroyed piece: what it gives toward the targets, and the blockers beside it it breaks.
+double pieceValue(Board& b, const Item& p, const Needs& n) {
+    double v = 1;
+    const Node& cell = *p.node;
+    if (p.IsCookie() && n.cookies[p.color] > 0) v += 4;
+    if (p.IsGingerbread() && n.need(TARGET_TYPE::GINGERBREAD)) v += 5;
+    if (IsBreaker(p.type)) {
+        v += 7;  // setting off a special clears many pieces
+        if ((IsColumnBreaker(p.type) || IsRowBreaker(p.type)) && n.need(TARGET_TYPE::COLUMN_ROW_BREAKER)) v += 10;
+        if (IsBombBreaker(p.type) && n.need(TARGET_TYPE::BOMB_BREAKER)) v += 10;
+        if (IsXBreaker(p.type) && n.need(TARGET_TYPE::X_BREAKER)) v += 10;
+    }
+    if (cell.hasWaffle() && n.need(TARGET_TYPE::WAFFLE)) v += 3 + static_cast<int>(cell.waffle.type);
+    if (cell.hasCage()) v += n.need(TARGET_TYPE::CAGE) ? 5 : 2;
+    for (const Node* nb : {cell.TopNeighbor(), cell.BottomNeighbor(), cell.LeftNeighbor(), cell.RightNeighbor()}) {
+        if (!nb || !nb->item) continue;
+        const Item& q = *nb->item;
+        if (q.IsMarshmallow()) v += n.need(TARGET_TYPE::MARSHMALLOW) ? 3 : 1;
+        if (q.IsChocolate()) v += n.need(TARGET_TYPE::CHOCOLATE) ? 3 : 1.5;
+        if (q.IsRockCandy() && q.color == p.color) v += n.need(TARGET_TYPE::ROCK_CANDY) ? 3 : 1;
+    }
+    // A treasure above in the same column comes down a step.
+    if (n.collectibles > 0)
+        for (const Node* up = cell.TopNeighbor(); up; up = up->TopNeighbor())
+            if (up->item && up->item->IsCollectible()) {
+                v += 3;
+                break;
+            }
+    (void)b;
+    return v;
+}
+
+double specialValue(Board& b, const Item& x, const Item& y, const Needs& n) {
+    if (isRainbow(x) && isRainbow(y)) return 60;
+    const Item& other = isRainbow(x) ? y : x;
+    if (isRainbow(x) || isRainbow(y)) {
+        if (IsBreaker(other.type)) return 50;
+        int same = 0;
+        for (const Node& c : b.nodes)
+            if (c.item && c.item->color == other.color && c.item->Matchable()) ++same;
+        return 18 + same * (n.cookies[other.color] > 0 ? 1.5 : 0.8) + (n.need(TARGET_TYPE::RAINBOW) ? 12 : 0);
+    }
+    double v = 35;  // two breakers
+    for (const Item* p : {&x, &y}) {
+        if ((IsColumnBreaker(p->type) || IsRowBreaker(p->type)) && n.need(TARGET_TYPE::COLUMN_ROW_BREAKER)) v += 10;
+        if (IsBombBreaker(p->type) && n.need(TARGET_TYPE::BOMB_BREAKER)) v += 10;
+        if (IsXBreaker(p->type) && n.need(TARGET_TYPE::X_BREAKER)) v += 10;
+    }
+    return v;
+}
+
+}  // namespace
+
+double BotPlayer::value(Board& b, const SwapMove& m) {
+    Node* a = b.GetNode(m.row, m.column);
+    Node* c = m.direction == SWAP_DIRECTION::RIGHT ? a->RightNeighbor() : a->BottomNeighbor();
+    const Needs n = needsOf(b);
+    const Item& x = *a->item;
+    const Item& y = *c->item;
+    const bool special = (isRainbow(x) && (isRainbow(y) || y.IsCookie() || IsBreaker(y.type))) ||
+                         (isRainbow(y) && (x.IsCookie() || IsBreaker(x.type))) || (IsBreaker(x.type) && IsBreaker(y.type));
+    if (special) return specialValue(b, x, y, n);
+    exchange(*a, *c);
+    double v = 0;
+    matched_.clear();
+    int lowest = 0;
+    for (Node* cell : {a, c}) {
+        std::size_t rowRun = 0, columnRun = 0;
+        if (cell->FindMatches(FIND_DIRECTION::ROW, 3, run_)) rowRun = run_.size();
+        for (Item* p : run_) matched_.push_back(p);
+        if (cell->FindMatches(FIND_DIRECTION::COLUMN, 3, run_)) columnRun = run_.size();
+        for (Item* p : run_) matched_.push_back(p);
+        const std::size_t longest = std::max(rowRun, columnRun);
+        if (longest >= 5) v += 30;                       // a rainbow cookie
+        else if (rowRun >= 3 && columnRun >= 3) v += 18;  // a bomb or a cross cookie
+        else if (longest == 4) v += 11;                  // a striped cookie
+        if (longest >= 3) lowest = std::max(lowest, cell->i);
+    }
+    std::sort(matched_.begin(), matched_.end());
+    matched_.erase(std::unique(matched_.begin(), matched_.end()), matched_.end());
+    for (const Item* p : matched_)
+        if (p) v += pieceValue(b, *p, n);
+    exchange(*a, *c);
+    // Low matches shake more of the board.
+    v += 0.15 * lowest;
+    return v;
+}
+
+SwapMove BotPlayer::choose(Board& b, const std::vector<SwapMove>& moves) {
+    double best = -1;
+    SwapMove pick = moves.front();
+    for (const SwapMove& m : moves) {
+        const double v = value(b, m) + random_.unit() * 3.0;  // a person does not always see the best
+        if (v > best) {
+            best = v;
+            pick = m;
+        }
+    }
+    return pick;
+}
+
+}  // namespace cc::playtest

@@ -1,0 +1,36 @@
+#pragma once
+// One bot game of one level, headless on virtual time: the level is loaded from its file's text,
+// the bare play scene is built, and the bot makes each swap through the pointer as a finger would,
+// waiting for the board to take input between moves. Games are independent: one Game per
+// playout, nothing shared but the read-only resources.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Resources.h"
+
+namespace cc::playtest {
+
+struct PlayoutOptions {
+    // Moves to play with instead of the level's own (0: the level's). With `stopAtCompletion`
+    // the game ends the moment the targets are met: how many moves that took is the result.
+    int moves = 0;
+    bool stopAtCompletion = false;
+    double virtualSecondsLimit = 3600;  // a game that runs longer is reported stuck
+};
+
+struct PlayoutResult {
+    bool won = false;
+    bool completed = false;  // the targets were met
+    int movesUsed = 0;       // moves spent when the game ended (or the targets were met)
+    int score = 0;
+    int stars = 0;
+    bool stuck = false;      // the board stopped taking input before the level ended
+    std::uint64_t frames = 0;
+};
+
+PlayoutResult playLevel(const std::string& levelText, int level, std::uint64_t seed, const PlayoutOptions& options,
+                        const std::shared_ptr<ResourceStore>& resources);
+
+}  // namespace cc::playtest
