@@ -223,8 +223,10 @@ public:
     // The piece a gingerbread in `node` would climb into; nullptr when it is at the top.
     Item* GetUpperItem(const Node& node) const;
 
-    // --- calls into breakers, combinations, blockers, boosters and the level end
-    //     (BoardRuleHooks.cpp) ---
+    // --- the steps the board's loops call into: breakers (BoardBreakers.cpp), special swaps
+    //     (ItemCombinations.cpp), explosions (ItemExplosions.cpp), blockers and collectibles
+    //     (BoardBlockers.cpp, BoardGingerbread.cpp), the top bar (BoardTargets.cpp); the boosters
+    //     and the level's end (BoardRuleHooks.cpp) ---
     void SetSwapBreakers(Item& moved, Item& partner, int m1, int m2, Vec3 swapAxis);
     void SetCascadeBreakers(const MatchLists& lists, std::size_t index);
     void SpecialCombinations(Item& moved, Item& partner);
