@@ -21,7 +21,8 @@ LevelSpec underHoles(Rows items) {
 }
 
 // Swaps through the pointer that leave a breaker in the cell of the piece whose run is four or
-// five: by the swap's axis for four, whatever the run's direction; a rainbow for five.
+// five: by the swap's axis for four, whatever the run's direction; a rainbow for five; and the
+// crossings a swap makes, which the cascade's rule turns into a bomb or an X breaker.
 TEST(Breakers, FromASwap) {
     // Column 2 holds blue, blue, red, blue; the blue at (3, 3) moved left completes four.
     const Rows column = {"- - - - -", "green purple blue purple green", "purple green blue green purple",
@@ -47,6 +48,14 @@ TEST(Breakers, FromASwap) {
          {"- - - - -", "green purple yellow purple green", "purple green orange green purple",
           "green purple blue purple green", "blue blue red blue blue"},
          3, 2, SWAP_DIRECTION::BOTTOM, T::COOKIE_RAINBOW, {4, 2}, 19},
+        {"an L: bomb at the corner",
+         {"- - - - -", "green purple blue purple green", "purple green blue green purple",
+          "green purple red blue blue", "purple green blue green purple"},
+         4, 2, SWAP_DIRECTION::TOP, T::COOKIE_1_BOMB_BREAKER, {3, 2}, 19},
+        {"a T: X breaker at the crossing",
+         {"- - - - -", "green purple blue purple green", "purple green blue green purple",
+          "green blue red blue green", "purple green blue green purple"},
+         4, 2, SWAP_DIRECTION::TOP, T::COOKIE_1_X_BREAKER, {3, 2}, 19},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
