@@ -97,6 +97,18 @@ std::string statusText(int status) {
     return "status " + std::to_string(status);
 }
 
+// Threads of this process (0 when it cannot tell).
+int threadCount() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    int n = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "Threads: %d", &n) == 1) break;
+    std::fclose(f);
+    return n;
+}
+
 void clearFolder(const fs::path& folder) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec)) fs::remove_all(e.path(), ec);
@@ -125,6 +137,12 @@ int runLane(const CrashTestOptions& o, const fs::path& base, Stats& stats) {
 
     DiskState disk(base);
     std::mt19937_64 rng(o.seed);
+    // A fork copies only the thread that makes it: with another thread holding a lock (of the
+    // allocator, say), a child could hang for good.
+    if (const int threads = threadCount(); threads > 1) {
+        std::fprintf(stderr, "crashtest: the checker has %d threads; it forks its children only with one\n", threads);
+        return 2;
+    }
     SaveModel model;
     std::uint64_t w = 0;  // the operation after which `model` is what the disk holds
     double& startupMicros = stats.startupMicros;
