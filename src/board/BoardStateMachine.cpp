@@ -19,8 +19,11 @@ void Board::update() {
 
 bool Board::needsFrame() const {
     // Presses, releases and the back key arrive as input, which the engine never skips; between
-    // them only a drag in progress or a pending return to play needs every frame.
-    return !dragged_.empty() || (state == GAME_STATE::DESTROYING_ITEMS && !lockSwap && countersIdle());
+    // them only a drag in progress, a flight about to start or a pending return to play needs
+    // every frame. (A flight under way only has to end before anything reads the counter, and the
+    // fixed steps of the frame that reads it come first.)
+    return !dragged_.empty() || flights_.startWaiting() ||
+           (state == GAME_STATE::DESTROYING_ITEMS && !lockSwap && countersIdle());
 }
 
 void Board::FrameStep() {

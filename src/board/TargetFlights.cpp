@@ -28,6 +28,7 @@ float curve(float a, float b, float c, double t) {
 
 void TargetFlights::add(ObjectId copy, Vec3 from, int slot) {
     flights_.push_back(Flight{copy, from, {}, {}, 0, 0, slot, false});
+    ++waiting_;
 }
 
 void TargetFlights::start(Board& board, Flight& f) {
@@ -48,6 +49,7 @@ void TargetFlights::start(Board& board, Flight& f) {
     f.began = engine.clock.fixedNs();
     f.length = static_cast<Nanos>(std::llround(kLength * speed * 1e9));
     f.started = true;
+    --waiting_;
 }
 
 void TargetFlights::place(Board& board, const Flight& f, double t) const {

@@ -25,6 +25,9 @@ public:
     // pictures, and ends the flights that have arrived.
     void fixedStep(Board& board);
     std::size_t pending() const { return flights_.size(); }
+    // A flight waits for the next fixed step to start (it draws its curve and counts itself then,
+    // so that step must not be skipped).
+    bool startWaiting() const { return waiting_ > 0; }
 
 private:
     struct Flight {
@@ -40,6 +43,7 @@ private:
     void end(Board& board, const Flight& f);
 
     std::vector<Flight> flights_;
+    std::size_t waiting_ = 0;
 };
 
 }  // namespace cc
