@@ -226,9 +226,10 @@ private:
             name = {};
             return true;
         }
-        auto it = names_.find(std::to_string(v - 1));
+        const long long id = static_cast<long long>(v) - 1;  // the smallest int has no int below it
+        auto it = names_.find(std::to_string(id));
         if (v < 0 || it == names_.end())
-            return fail(where, "is " + std::to_string(v) + ", which names tile id " + std::to_string(v - 1) +
+            return fail(where, "is " + std::to_string(v) + ", which names tile id " + std::to_string(id) +
                                    ", not defined by the tile set");
         name = it->second;
         return true;
