@@ -77,7 +77,9 @@ TEST(LevelFiles, LessonLevelsHaveTheWidthsOfTheSwapFilter) {
         LevelLoader& loader = tg->levelLoader();
         loader.level = p.level;
         ASSERT_TRUE(loader.LoadLevel(false)) << p.level;
-        if (p.level <= 3) EXPECT_EQ(loader.column, widths[p.level]) << "level " << p.level;
+        if (p.level <= 3) {
+            EXPECT_EQ(loader.column, widths[p.level]) << "level " << p.level;
+        }
         const int w = loader.column;
         if (p.horizontal) {
             EXPECT_EQ(p.order1 / w, p.order2 / w) << "level " << p.level << " pair " << p.order1;
