@@ -9,6 +9,7 @@ if(NOT TARGET cc_fuzz_targets)
     ${CC_FUZZ_TARGET_DIR}/ProgressFileTarget.cpp
     ${CC_FUZZ_TARGET_DIR}/PurchaseFilesTarget.cpp
     ${CC_FUZZ_TARGET_DIR}/RemoteConfigTarget.cpp
+    ${CC_FUZZ_TARGET_DIR}/ReplayFileTarget.cpp
     ${CC_FUZZ_TARGET_DIR}/StoredMomentsTarget.cpp
     ${CC_FUZZ_TARGET_DIR}/TemplateTarget.cpp
   )

@@ -28,6 +28,8 @@ int fuzzRemoteConfig(const std::uint8_t* data, std::size_t size);
 int fuzzPurchaseFiles(const std::uint8_t* data, std::size_t size);
 // Stored moments: tick texts, round-trip and US general date-time texts.
 int fuzzStoredMoments(const std::uint8_t* data, std::size_t size);
+// A replay file of the headless runner, read and written back.
+int fuzzReplayFile(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
     std::string_view name;
@@ -37,7 +39,7 @@ struct FuzzTarget {
 inline constexpr FuzzTarget kFuzzTargets[] = {
     {"level_file", fuzzLevelFile},       {"progress_file", fuzzProgressFile}, {"progress_json", fuzzProgressJson},
     {"template", fuzzTemplate},          {"config_files", fuzzConfigFiles},   {"remote_config", fuzzRemoteConfig},
-    {"purchase_files", fuzzPurchaseFiles}, {"stored_moments", fuzzStoredMoments},
+    {"purchase_files", fuzzPurchaseFiles}, {"stored_moments", fuzzStoredMoments}, {"replay_file", fuzzReplayFile},
 };
 
 }  // namespace cc::fuzz

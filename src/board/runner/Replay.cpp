@@ -1,5 +1,8 @@
 #include "board/runner/Replay.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace cc {
@@ -46,9 +49,24 @@ bool replayFromText(std::string_view text, Replay& out, std::string& error) {
         }
         return true;
     };
+    // A number the replay keeps as a float: one past the float range would become an infinite
+    // pointer position, which no file can hold (it is written back as null).
+    auto asFloat = [](const json& v, float& out) {
+        const double d = v.get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+        out = static_cast<float>(d);
+        return true;
+    };
     if (!need("level", &json::is_number_integer, "an integer") || !need("seed", &json::is_number_unsigned, "a seed") ||
         !need("levelText", &json::is_string, "a text") || !need("inputs", &json::is_array, "a list"))
         return false;
+    if (const json& level = doc["level"];
+        level.is_number_unsigned() ? level.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())
+                                   : (level.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                      level.get<std::int64_t>() > std::numeric_limits<int>::max())) {
+        error = "not a replay file: \"level\" is out of range";
+        return false;
+    }
     Replay r;
     r.level = doc["level"].get<int>();
     r.seed = doc["seed"].get<std::uint64_t>();
@@ -78,8 +96,10 @@ bool replayFromText(std::string_view text, Replay& out, std::string& error) {
             return false;
         }
         last = i.frame;
-        i.x = static_cast<float>(in["x"].get<double>());
-        i.y = static_cast<float>(in["y"].get<double>());
+        if (!asFloat(in["x"], i.x) || !asFloat(in["y"], i.y)) {
+            error = "not a replay file: an input's \"x\" or \"y\" is out of range";
+            return false;
+        }
         r.inputs.push_back(i);
     }
     out = std::move(r);
