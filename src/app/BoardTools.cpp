@@ -4,17 +4,20 @@
 #include <sstream>
 
 #include "game/Game.h"
+#include "platform/desktop/DesktopFileStore.h"
 #include "platform/null/NullPlatform.h"
 
 namespace cc::app {
 
-GameFactory headlessGames() {
+GameFactory headlessGames(const std::filesystem::path& dataDir) {
     auto store = std::make_shared<ResourceStore>(defaultResourceRoot());
-    return [store](std::uint64_t seed) {
+    return [store, dataDir](std::uint64_t seed) {
         EngineOptions options;
         options.seed = seed;
         options.resources = store;
-        return std::make_unique<Game>(makeNullPlatform(), std::move(options));
+        Platform platform = makeNullPlatform();
+        if (!dataDir.empty()) platform.files = std::make_unique<DesktopFileStore>(dataDir, *platform.log);
+        return std::make_unique<Game>(std::move(platform), std::move(options));
     };
 }
 

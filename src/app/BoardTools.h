@@ -10,7 +10,9 @@
 
 namespace cc::app {
 
-GameFactory headlessGames();
+// With `dataDir` the progress and other files live in that folder, as the game writes them
+// (settings stay in memory); empty: everything in memory.
+GameFactory headlessGames(const std::filesystem::path& dataDir = {});
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
 bool writeTextFile(const std::filesystem::path& path, const std::string& text);
 

@@ -13,8 +13,9 @@
 // score, stars), BoardBreakers.cpp (breakers left by matches), ItemCombinations.cpp (special
 // swaps), ItemExplosions.cpp (what destroyed pieces set off), BoardSequences.cpp (the rainbow
 // sequences), ItemConversions.cpp (conversions and pickers), BoardBlockers.cpp and
-// BoardGingerbread.cpp (blockers and collectibles), BoardLevelEnd.cpp (end-of-level chains) and
-// BoardRuleHooks.cpp (the calls into boosters and the level end).
+// BoardGingerbread.cpp (blockers and collectibles), BoardLevelEnd.cpp (end-of-level chains, the saved
+// result), BoardAutoPlay.cpp (the auto-play after the targets are met), BoardBoosters.cpp (the
+// boosters' effects) and BoardRuleHooks.cpp (the calls into boosters and the level end).
 
 #include <array>
 #include <deque>
@@ -248,8 +249,28 @@ public:
     void UpdateScoreDisplays();
     void DecreaseMoves(bool effect);
 
-    // --- the end of a turn and of the level (BoardLevelEnd.cpp) ---
+    // --- the end of a turn and of the level (BoardLevelEnd.cpp, BoardAutoPlay.cpp) ---
     void ShowInspiringPopup();
+    // The interstitial occasions: 0.1 s later, the ad controller's win or fail rule.
+    void ShowAdAt_Win();
+    void ShowAdAt_Fail();
+    // Two fireworks replaying over `parentObj` (looks only; they end with it).
+    void FireworkParticles(GameObject& parentObj);
+    // The stars a score earned before this play (the level's previous best) under the thresholds.
+    int GetPreviousStars() const;
+
+    // --- in-game boosters on the board (BoardBoosters.cpp) ---
+    void GiveItemToDestroyBoosterItems(Item& item);
+    void DestroyBoosterItems(Item& boosterItem);
+    void DestroySingleBooster(Item& boosterItem);
+    // The sequences: each starts and returns at once.
+    void DestroyRowBooster(Item& boosterItem);
+    void DestroyColumnBooster(Item& boosterItem);
+    void DestroyRainbowBooster(Item& boosterItem);
+    void DestroyOvenBooster(Item& boosterItem);
+    // The selected booster is used: through the bar when the scene has one (highlight, stock
+    // text), else on the board and the progress record alone.
+    void BoosterComplete();
 
     // --- presentation seams ---
     AudioManager& audio() const;
@@ -314,6 +335,7 @@ private:
     Task Plus5MovesPopup();
     Task NoMatchesRegenerate();
     Task LevelCompleteChain(double completedHold);
+    Task AutoPlaySequence();
     Task LevelFailedChain();
     Task CheckHint();
     Task ShowHintSequence();

@@ -6,6 +6,8 @@
 #include "board/UITarget.h"
 #include "board/UITop.h"
 #include "game/Game.h"
+#include "presentation/popups/UILosePopup.h"
+#include "presentation/popups/UIWinPopup.h"
 
 namespace cc {
 
@@ -28,6 +30,9 @@ void registerBoardComponents(Game& game) {
         panel.spacing = within(p, "spacing", panel.spacing, 0, 1080);
     });
     types.add("TargetImage", [](GameObject& o, const Properties&) { o.add<TargetImage>(); });
+    // The level's end screens.
+    types.add("UIWinPopup", [](GameObject& o, const Properties&) { o.add<UIWinPopup>(); });
+    types.add("UILosePopup", [](GameObject& o, const Properties&) { o.add<UILosePopup>(); });
 }
 
 }  // namespace cc

@@ -1,5 +1,6 @@
 // The end of a level as the cascade loop closes it (the level-complete and level-failed chains
-// of popups and voices) and the encouragements after long cascades.
+// of popups and voices, the completed popup held 2.3 s after a last-move win and 1.7 s after the
+// auto-play) and the encouragements after long cascades.
 
 #include "board/Board.h"
 #include "presentation/audio/AudioManager.h"
@@ -7,7 +8,7 @@
 namespace cc {
 
 Task Board::LevelCompleteChain(double completedHold) {
-    OpenPopup(completedPopup);
+    if (GameObject* completed = OpenPopup(completedPopup)) FireworkParticles(*completed);
     audio().PlaySound(audio().laughClip_03);
     co_await Seconds(completedHold);
     ClosePopup("CompletedPopup(Clone)");
@@ -20,11 +21,11 @@ Task Board::LevelCompleteChain(double completedHold) {
     co_await Seconds(2);
     ClosePopup("SucessPopup(Clone)");
     co_await Seconds(1);
-    SaveLevelInfo();
     state = GAME_STATE::OPENING_POPUP;
-    if (!PopupOpen("WinPopup(Clone)")) OpenPopup(winPopup);
+    SaveLevelInfo();
     audio().PopupWinAudio();
-    levelEnd = LevelEnd::Won;
+    levelEnd = LevelEnd::Won;  // before the screen opens: the screen reads a finished level
+    if (!PopupOpen("WinPopup(Clone)")) OpenPopup(winPopup);
 }
 
 Task Board::LevelFailedChain() {
@@ -34,9 +35,9 @@ Task Board::LevelFailedChain() {
     co_await Seconds(2.3);
     ClosePopup("levelFaildAnimPopup(Clone)");
     state = GAME_STATE::OPENING_POPUP;
+    levelEnd = LevelEnd::Lost;
     OpenPopup(losePopup);
     audio().PopupLoseAudio();
-    levelEnd = LevelEnd::Lost;
 }
 
 void Board::ShowInspiringPopup() {

@@ -1,13 +1,25 @@
 #include "board/BoardScene.h"
 
 #include "board/Board.h"
+#include "board/Booster.h"
 
 namespace cc {
 
 void buildBoard(Game& game, GameObject& boardRoot) {
     if (boardRoot.get<Board>()) return;
-    (void)game;
-    boardRoot.add<Board>().Awake();
+    Board& board = boardRoot.add<Board>();
+    board.Awake();
+    attachBoosterBar(game, board);
+}
+
+void attachBoosterBar(Game& game, Board& board) {
+    if (board.boosterScript.get()) return;
+    for (ObjectId id : game.world.roots())
+        if (GameObject* o = game.world.get(id); o && o->name() == "CanvasUp")
+            if (GameObject* bar = o->find("Booster"); bar && !bar->get<Booster>()) {
+                bar->add<Booster>().attach(board);
+                return;
+            }
 }
 
 namespace {

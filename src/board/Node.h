@@ -45,6 +45,9 @@ public:
     bool CanGoThrough() const { return tile.type != TILE_TYPE::NONE; }
     // The cell's position in board space.
     Vec3 position() const;
+    // The oven booster's marker on this cell (BoardBoosters.cpp).
+    void AddOvenBoosterActive();
+    void RemoveOvenBoosterActive();
 
     // --- making pieces ---
     // Creates a piece of `type` in this cell (placeholders drawn from the level's weights); the

@@ -181,6 +181,7 @@ TEST(Breakers, TwoCrossingsInOneWaveEachGetTheirX) {
                   "blue blue blue orange blue blue blue",
                   "orange blue yellow green red blue purple",
                   "purple yellow red orange yellow red orange"};
+    spec.target1 = "2,99,1";  // out of reach: a met target would start the auto-play, which sets the Xs off
     ASSERT_TRUE(kit.load(spec));
     Board& b = kit.play();
     b.FindMatches();

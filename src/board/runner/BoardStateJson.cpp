@@ -18,6 +18,9 @@ std::string boardStateJson(Board& board, int level, std::uint64_t seed) {
     doc["moveLeft"] = board.moveLeft;
     doc["score"] = board.score;
     doc["star"] = board.star;
+    // A finished level says how it ended.
+    if (board.levelEnd == LevelEnd::Won) doc["result"] = "won";
+    else if (board.levelEnd == LevelEnd::Lost) doc["result"] = "lost";
     json targets = json::array();
     for (int slot = 1; slot <= 4; ++slot)
         targets.push_back({{"type", static_cast<int>(loader.targetType(slot))},
@@ -51,7 +54,8 @@ std::string boardStateText(Board& board, int level, std::uint64_t seed) {
     std::string out = "level " + std::to_string(level) + ", seed " + std::to_string(seed) + ": " +
                       std::string(gameStateName(board.state)) + ", " + std::to_string(board.moveLeft) +
                       " moves left, score " + std::to_string(board.score) + ", " + std::to_string(board.star) +
-                      " stars\n";
+                      " stars" +
+                      (board.levelEnd == LevelEnd::Won ? ": won" : board.levelEnd == LevelEnd::Lost ? ": lost" : "") + "\n";
     for (int slot = 1; slot <= 4; ++slot) {
         if (loader.targetType(slot) == TARGET_TYPE::NONE) continue;
         out += "target " + std::to_string(slot) + ": type " + std::to_string(static_cast<int>(loader.targetType(slot))) +

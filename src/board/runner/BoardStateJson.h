@@ -1,7 +1,7 @@
 #pragma once
 // The board's state as the headless runner prints it: one compact JSON object (the level, seed,
-// state, moves, score, stars, the four target slots and the cells row by row from the top), or
-// a few lines for a person to read.
+// state, moves, score, stars, "result" "won" or "lost" once the level has ended, the four
+// target slots and the cells row by row from the top), or a few lines for a person to read.
 
 #include <cstdint>
 #include <string>

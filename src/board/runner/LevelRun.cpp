@@ -3,7 +3,11 @@
 #include "board/Board.h"
 #include "board/BoardScene.h"
 #include "board/LevelLoader.h"
+#include "board/Booster.h"
 #include "board/runner/BoardStateJson.h"
+#include "economy/BoosterStock.h"
+#include "progress/Configure.h"
+#include "progress/GameData.h"
 
 namespace cc {
 
@@ -24,10 +28,15 @@ bool boardIdle(const Board& b) {
 }
 
 Session open(int level, const std::string& text, const std::string& source, std::uint64_t seed,
-             const GameFactory& makeGame) {
+             const GameFactory& makeGame, bool throwawayPlayer = true) {
     Session s;
     s.game = makeGame(seed);
     Game& game = *s.game;
+    if (throwawayPlayer) {
+        GameData& data = game.gameData();
+        const int reached = std::min(level, game.configure().maxLevel);
+        if (data.GetOpendedLevel() < reached) data.SaveOpendedLevel(reached);
+    }
     LevelLoader& loader = game.levelLoader();
     loader.level = level;
     std::string levelText = text;
@@ -87,6 +96,26 @@ Vec2 canvasOf(Game& game, Board& b, int row, int column) {
     return game.camera.worldToCanvas(b.root().transformPoint(b.NodeLocalPosition(row, column)));
 }
 
+bool cellOnBoard(const Board& b, int row, int column) {
+    return row >= 0 && row < b.rows() && column >= 0 && column < b.columns();
+}
+
+std::string boosterUseName(const BoosterUse& u) {
+    std::string out = std::string(boosterTypeName(u.type)) + "," + std::to_string(u.row) + "," + std::to_string(u.column);
+    if (u.row2 >= 0) out += "," + std::to_string(u.row2) + "," + std::to_string(u.column2);
+    return out;
+}
+
+// A press and release at a canvas point, one frame each, recorded in the replay.
+void tap(Game& game, Session& s, Vec2 at) {
+    for (ReplayInput in : {ReplayInput{0, ReplayInput::Kind::Down, at.x, at.y}, ReplayInput{0, ReplayInput::Kind::Up, at.x, at.y}}) {
+        in.frame = game.clock.frameCount() + 1;
+        queue(game, in);
+        s.result.replay.inputs.push_back(in);
+        game.frame(kFrame);
+    }
+}
+
 std::string swapName(const SwapMove& m) {
     return std::to_string(m.row) + "," + std::to_string(m.column) + "," + std::string(swapDirectionName(m.direction));
 }
@@ -100,7 +129,7 @@ void finish(Session& s) {
 }  // namespace
 
 RunResult runLevel(const RunRequest& request, const GameFactory& makeGame) {
-    Session s = open(request.level, request.levelText, request.levelSource, request.seed, makeGame);
+    Session s = open(request.level, request.levelText, request.levelSource, request.seed, makeGame, request.throwawayPlayer);
     if (!s.board) return s.result;
     Game& game = *s.game;
     Board& b = *s.board;
@@ -110,6 +139,57 @@ RunResult runLevel(const RunRequest& request, const GameFactory& makeGame) {
             s.result.status = RunStatus::BadSwap;
             s.result.message = "--swap " + swapName(m) + ": no such cell or direction on the " +
                                std::to_string(b.rows()) + " x " + std::to_string(b.columns()) + " board";
+            return s.result;
+        }
+    }
+    for (const BoosterUse& use : request.boosters) {
+        const std::string name = boosterUseName(use);
+        if (!cellOnBoard(b, use.row, use.column) || (use.type == BOOSTER_TYPE::OVEN_BREAKER) != (use.row2 >= 0) ||
+            (use.row2 >= 0 && !cellOnBoard(b, use.row2, use.column2))) {
+            s.result.status = RunStatus::BadSwap;
+            s.result.message = "--booster " + name + ": no such cell on the " + std::to_string(b.rows()) + " x " +
+                               std::to_string(b.columns()) + " board" +
+                               (use.type == BOOSTER_TYPE::OVEN_BREAKER ? " (the oven takes two cells)" : "");
+            return s.result;
+        }
+    }
+    for (const BoosterUse& use : request.boosters) {
+        const std::string name = boosterUseName(use);
+        if (!runUntil(game, [&] { return b.acceptsInput() || b.levelEnd != LevelEnd::None || b.moveLeft <= 0; })) {
+            s.result.status = RunStatus::Timeout;
+            s.result.message = "timeout: the board did not take input before --booster " + name;
+            return s.result;
+        }
+        if (!b.acceptsInput()) {
+            s.result.notes.push_back("the level ended before --booster " + name + "; it was not used");
+            break;
+        }
+        Booster* bar = findBoosterBar(game);
+        GameObject* button = bar ? bar->button[static_cast<std::size_t>(use.type)].get() : nullptr;
+        if (!button) {
+            s.result.status = RunStatus::BadSwap;
+            s.result.message = "--booster " + name + ": the play scene has no booster bar";
+            return s.result;
+        }
+        if (!bar->unlocked(use.type)) {
+            s.result.status = RunStatus::BadSwap;
+            s.result.message = "--booster " + name + ": locked until level " + std::to_string(Booster::unlockLevel(use.type)) +
+                               " (the player has opened level " + std::to_string(game.gameData().GetOpendedLevel()) + ")";
+            return s.result;
+        }
+        if (boosterStock(game.gameData(), use.type) < 1) {
+            s.result.status = RunStatus::BadSwap;
+            s.result.message = "--booster " + name + ": none in stock (pressing it opens its purchase popup)";
+            return s.result;
+        }
+        tap(game, s, button->position().xy());
+        tap(game, s, canvasOf(game, b, use.row, use.column));
+        if (use.row2 >= 0) tap(game, s, canvasOf(game, b, use.row2, use.column2));
+        if (!runUntil(game, [&] { return boardIdle(b) && b.booster == BOOSTER_TYPE::NONE; })) {
+            s.result.status = RunStatus::Timeout;
+            s.result.message = "timeout: the board did not settle within " +
+                               std::to_string(static_cast<int>(kRunnerSettleSeconds)) + " s after --booster " + name +
+                               (b.booster != BOOSTER_TYPE::NONE ? " (the booster is still selected: nothing it acts on there)" : "");
             return s.result;
         }
     }
@@ -164,8 +244,8 @@ RunResult runLevel(const RunRequest& request, const GameFactory& makeGame) {
     return s.result;
 }
 
-RunResult replayLevel(const Replay& replay, const GameFactory& makeGame) {
-    Session s = open(replay.level, replay.levelText, replay.levelSource, replay.seed, makeGame);
+RunResult replayLevel(const Replay& replay, const GameFactory& makeGame, bool throwawayPlayer) {
+    Session s = open(replay.level, replay.levelText, replay.levelSource, replay.seed, makeGame, throwawayPlayer);
     if (!s.board) return s.result;
     Game& game = *s.game;
     Board& b = *s.board;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoosterType.h"
 #include "board/runner/GameFactory.h"
 #include "board/runner/Replay.h"
 #include "board/runner/SwapFinder.h"
@@ -20,12 +21,24 @@ inline constexpr int kRunnerDefaultLevel = 1000;
 // Virtual seconds a wait may last before the run is reported as not settling.
 inline constexpr double kRunnerSettleSeconds = 600;
 
+// An in-game booster used through the bar: its button pressed, then its cell (and, for the oven,
+// the second cell) pressed on the board.
+struct BoosterUse {
+    BOOSTER_TYPE type = BOOSTER_TYPE::NONE;
+    int row = 0, column = 0;
+    int row2 = -1, column2 = -1;  // the oven's second piece
+};
+
 struct RunRequest {
     int level = kRunnerDefaultLevel;
     std::string levelText;    // empty: the game's own "Levels/<level>"
     std::string levelSource;  // names the level in messages
     std::uint64_t seed = 1;
+    std::vector<BoosterUse> boosters;  // used first, in order, before the swaps
     std::vector<SwapMove> swaps;
+    // The player's progress is a throwaway one (no data folder): it has reached the level played,
+    // as a player who can open it has, so the level's boosters are unlocked as they would be.
+    bool throwawayPlayer = true;
 };
 
 enum class RunStatus { Ok, BadLevel, BadSwap, Timeout };
@@ -40,6 +53,7 @@ struct RunResult {
 };
 
 RunResult runLevel(const RunRequest& request, const GameFactory& makeGame);
-RunResult replayLevel(const Replay& replay, const GameFactory& makeGame);
+// `throwawayPlayer` as in RunRequest.
+RunResult replayLevel(const Replay& replay, const GameFactory& makeGame, bool throwawayPlayer = true);
 
 }  // namespace cc

@@ -1,0 +1,47 @@
+#pragma once
+// UILosePopup: the lose screen ("LosePopup(Clone)", template component {"type": "UILosePopup"}):
+// five more moves for coins or for a rewarded video, skipping the level for coins, replaying it,
+// or going back to the map. A price the coins do not reach opens the coin shop instead.
+//
+// Parts in the template: "Coins/Text" (coinText), "KeepPlaying/Text" (keepCost), "Skip/Text"
+// (skipCost), "WatchVideo" (AdButton), "NoVideo" (NoAd). Actions: "KeepPlaying", "WatchVideo",
+// "SkipLevel", "Replay", "Exit".
+
+#include <string_view>
+
+#include "game/Game.h"
+
+namespace cc {
+
+class Board;
+
+class UILosePopup : public GameComponent {
+public:
+    ObjectRef keepCost, coinText, skipCost;
+    ObjectRef AdButton, NoAd;
+    bool clicking = false;
+
+    // The five extra moves are a fixed 5, whatever the start booster's count.
+    static constexpr int kExtraMoves = 5;
+
+    void start() override;
+    void onDestroy() override;
+    bool onAction(std::string_view action, GameObject& source) override;
+
+    void UpdateCoinAmountLabel();
+    void ExitButtonClick();
+    void ReplayButtonClick();
+    void SkipButtonClick();
+    void KeepButtonClick();
+    void WatchVideoForContinueButtonClick();
+    // The continue video has paid out.
+    void ContinueAdReward();
+
+private:
+    Task ClickCooldown();
+    // The board plays on with five more moves.
+    void continuePlaying(Board& board);
+    bool leaving_ = false;
+};
+
+}  // namespace cc
