@@ -37,9 +37,13 @@ std::string nineByNine() {
 
 bool idle(const Board& b) { return b.state == GAME_STATE::WAITING_USER_SWAP && !b.lockSwap && b.countersIdle(); }
 
+// Frames actually run (a skipped stretch of quiet frames costs one run frame).
 template <class Done>
-void advanceUntil(Game& game, Done done) {
-    while (!done()) game.advance(kFrame);
+void advanceUntil(Game& game, Done done, std::uint64_t& framesRun) {
+    while (!done()) {
+        game.advance(kFrame);
+        ++framesRun;
+    }
 }
 
 void BM_RandomSwapsToRest(benchmark::State& state) {
@@ -55,13 +59,15 @@ void BM_RandomSwapsToRest(benchmark::State& state) {
     buildBarePlayScene(game);
     game.frame(kFrame);
     Board& board = *game.board();
-    advanceUntil(game, [&] { return board.acceptsInput(); });
+    std::uint64_t framesRun = 0;
+    advanceUntil(game, [&] { return board.acceptsInput(); }, framesRun);
 
     Random choice(5);  // picks the moves; the game's own source stays the game's
     std::vector<SwapMove> moves;
     const Nanos startTime = game.clock.nowNs();
     const std::uint64_t startFrames = game.clock.frameCount();
     const int startScore = board.score;
+    framesRun = 0;
     for (auto _ : state) {
         findStandingSwaps(board, moves);
         if (moves.empty()) {
@@ -69,7 +75,7 @@ void BM_RandomSwapsToRest(benchmark::State& state) {
             advanceUntil(game, [&] {
                 findStandingSwaps(board, moves);
                 return board.acceptsInput() && !moves.empty();
-            });
+            }, framesRun);
         }
         const SwapMove& m = moves[static_cast<std::size_t>(choice.range(0, static_cast<int>(moves.size())))];
         const int dr = m.direction == SWAP_DIRECTION::BOTTOM ? 1 : 0, dc = m.direction == SWAP_DIRECTION::RIGHT ? 1 : 0;
@@ -82,12 +88,14 @@ void BM_RandomSwapsToRest(benchmark::State& state) {
         game.frame(kFrame);
         game.input.pointerUp(to);
         game.frame(kFrame);
-        advanceUntil(game, [&] { return idle(board) && board.acceptsInput(); });
+        framesRun += 3;
+        advanceUntil(game, [&] { return idle(board) && board.acceptsInput(); }, framesRun);
     }
     const double moves_ = static_cast<double>(state.iterations());
     state.counters["moves/s"] = benchmark::Counter(moves_, benchmark::Counter::kIsRate);
     state.counters["virtual_s/move"] = toSeconds(game.clock.nowNs() - startTime) / moves_;
     state.counters["frames/move"] = static_cast<double>(game.clock.frameCount() - startFrames) / moves_;
+    state.counters["run_frames/move"] = static_cast<double>(framesRun) / moves_;
     state.counters["points/move"] = static_cast<double>(board.score - startScore) / moves_;
 }
 BENCHMARK(BM_RandomSwapsToRest)->Unit(benchmark::kMicrosecond)->MinTime(3.0);

@@ -116,13 +116,6 @@ Item* Board::get(ItemRef ref) const {
 
 // --- model queries --------------------------------------------------------------------------
 
-Node* Board::GetNode(int row, int column) {
-    if (row < 0 || column < 0 || row >= rows_ || column >= columns_) return nullptr;
-    return &nodes[static_cast<std::size_t>(NodeOrder(row, column))];
-}
-
-const Node* Board::GetNode(int row, int column) const { return const_cast<Board*>(this)->GetNode(row, column); }
-
 std::vector<Item*> Board::GetListItems() const {
     std::vector<Item*> items;
     items.reserve(nodes.size());

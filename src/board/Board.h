@@ -112,8 +112,12 @@ public:
     std::string startProblem;
 
     // --- model queries ---
-    Node* GetNode(int row, int column);
-    const Node* GetNode(int row, int column) const;
+    // Inline: the match search, the hints and the drop look up cells many times a frame.
+    Node* GetNode(int row, int column) {
+        if (row < 0 || column < 0 || row >= rows_ || column >= columns_) return nullptr;
+        return &nodes[static_cast<std::size_t>(NodeOrder(row, column))];
+    }
+    const Node* GetNode(int row, int column) const { return const_cast<Board*>(this)->GetNode(row, column); }
     int NodeOrder(int i, int j) const { return j + i * columns_; }
     // The piece of every cell in board order, nullptr for an empty cell.
     std::vector<Item*> GetListItems() const;

@@ -92,11 +92,18 @@ Task Board::ShowHintSequence() {
     Hint();
 }
 
-void Board::CheckHintNode(Node* node, int color, bool needMove) {
-    if (!node || !node->item) return;
+namespace {
+// The piece of `node` when it can take part in a hint of `color` (and move, with `needMove`).
+Item* hintCandidate(Node* node, int color, bool needMove) {
+    if (!node || !node->item) return nullptr;
     Item& p = *node->item;
-    if (p.color != color || (needMove && !p.Movable()) || !p.Matchable()) return;
-    hintItems.push_back(p.ref());
+    if (p.color != color || (needMove && !p.Movable()) || !p.Matchable()) return nullptr;
+    return &p;
+}
+}  // namespace
+
+void Board::CheckHintNode(Node* node, int color, bool needMove) {
+    if (Item* p = hintCandidate(node, color, needMove)) hintItems.push_back(p->ref());
 }
 
 bool Board::GetHintByRainbowItem() {
@@ -143,12 +150,17 @@ bool Board::GetHintByColor() {
             for (int r = 0; r < rows_; ++r) {
                 Node* b = GetNode(r, c);
                 if (!b || !b->item || !b->item->Movable()) continue;
+                // A shape is a hint when its three cells pass CheckHintNode's test; they are
+                // tested here without building the list, which only the winning shape needs (the
+                // watch runs this over every cell, shape and colour of a board without a hint).
                 for (const Shape& s : shapes) {
-                    hintItems.clear();
-                    CheckHintNode(GetNode(r + s.mr, c + s.mc), k, true);
-                    CheckHintNode(GetNode(r + s.ar, c + s.ac), k, false);
-                    CheckHintNode(GetNode(r + s.br, c + s.bc), k, false);
-                    if (hintItems.size() == 3) return true;
+                    Item* mover = hintCandidate(GetNode(r + s.mr, c + s.mc), k, true);
+                    Item* first = mover ? hintCandidate(GetNode(r + s.ar, c + s.ac), k, false) : nullptr;
+                    Item* second = first ? hintCandidate(GetNode(r + s.br, c + s.bc), k, false) : nullptr;
+                    if (second) {
+                        hintItems.assign({mover->ref(), first->ref(), second->ref()});
+                        return true;
+                    }
                 }
                 // Try 13: B between matching pieces on both axes.
                 hintItems.clear();

@@ -12,11 +12,6 @@ bool Item::Movable() const {
     return !(node && node->cage.type == CAGE_TYPE::CAGE_1);
 }
 
-bool Item::Matchable() const {
-    return !(type == ITEM_TYPE::COOKIE_RAINBOW || type == ITEM_TYPE::MARSHMALLOW || IsChocolateType(type) ||
-             IsRockCandyType(type) || IsCollectibleType(type));
-}
-
 ITEM_TYPE Item::OriginCookieType() const {
     if (!node || !board) return ITEM_TYPE::NONE;
     const auto& layer = board->levelLoader().itemLayerData;

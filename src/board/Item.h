@@ -48,7 +48,11 @@ public:
 
     // --- what the piece is and can do ---
     bool Movable() const;
-    bool Matchable() const;
+    // Inline: the match search and the hints ask it for every cell they look at.
+    bool Matchable() const {
+        return !(type == ITEM_TYPE::COOKIE_RAINBOW || type == ITEM_TYPE::MARSHMALLOW || IsChocolateType(type) ||
+                 IsRockCandyType(type) || IsCollectibleType(type));
+    }
     bool Destroyable() const { return !IsCollectibleType(type); }
     bool IsCookie() const { return IsCookieType(type); }
     bool IsCollectible() const { return IsCollectibleType(type); }

@@ -55,26 +55,59 @@ Item* Node::InstantiateItem(ITEM_TYPE type) {
 
 // --- matching -------------------------------------------------------------------------------
 
+namespace {
+// Whether a piece may extend a run of `color`, the duplicate check aside.
+bool runMember(const Item* p, int color) {
+    return p && !p->destroying && p->color == color && p->Matchable() && p->node;
+}
+
+// The length of the run of `color` through `start` along its row (or column) without the
+// duplicate check: an upper bound of what FindMoreMatches collects, at a fraction of its cost.
+int runBound(const Node& start, int color, bool row) {
+    const Board& board = *start.board;
+    const int columns = board.columns();
+    const Node* here = board.nodes.data() + board.NodeOrder(start.i, start.j);
+    const int stride = row ? 1 : columns;
+    const int before = row ? start.j : start.i;
+    const int after = row ? columns - 1 - start.j : board.rows() - 1 - start.i;
+    int length = 1;
+    for (int k = 1; k <= before && runMember(here[-k * stride].item, color); ++k) ++length;
+    for (int k = 1; k <= after && runMember(here[k * stride].item, color); ++k) ++length;
+    return length;
+}
+}  // namespace
+
 void Node::FindMoreMatches(int color, std::vector<Item*>& counted, FIND_DIRECTION direction) const {
     // The run seen from this cell: this piece, then outward to the left (or up), nearest first,
     // then outward to the right (or down). A walk stops at the first piece that does not belong.
-    auto belongs = [&](const Node* n) {
-        const Item* p = n ? n->item : nullptr;
-        if (!p || p->destroying || p->color != color || !p->Matchable() || !p->node) return false;
+    auto belongs = [&](const Node& n) {
+        const Item* p = n.item;
+        if (!runMember(p, color)) return false;
         for (const Item* c : counted)
             if (c == p) return false;
         return true;
     };
-    if (!belongs(this)) return;
+    if (!belongs(*this)) return;
     counted.push_back(item);
     if (direction != FIND_DIRECTION::ROW && direction != FIND_DIRECTION::COLUMN) return;
+    // The walks step through the board's cell array by the line's stride and stop at its ends,
+    // rather than looking each cell up by row and column: the board's match search and the swap
+    // finder run this for every cell many times a turn.
     const bool row = direction == FIND_DIRECTION::ROW;
-    for (int step : {-1, 1}) {
-        for (int k = 1;; ++k) {
-            const Node* n = row ? board->GetNode(i, j + step * k) : board->GetNode(i + step * k, j);
-            if (!belongs(n)) break;
-            counted.push_back(n->item);
-        }
+    const int columns = board->columns_;
+    const Node* here = board->nodes.data() + board->NodeOrder(i, j);
+    const int stride = row ? 1 : columns;
+    const int before = row ? j : i;                                    // cells before this one
+    const int after = row ? columns - 1 - j : board->rows_ - 1 - i;  // and after it
+    for (int k = 1; k <= before; ++k) {
+        const Node& n = here[-k * stride];
+        if (!belongs(n)) break;
+        counted.push_back(n.item);
+    }
+    for (int k = 1; k <= after; ++k) {
+        const Node& n = here[k * stride];
+        if (!belongs(n)) break;
+        counted.push_back(n.item);
     }
 }
 
@@ -82,12 +115,15 @@ bool Node::FindMatches(FIND_DIRECTION direction, int matches, std::vector<Item*>
     out.clear();
     if (!item || !item->Matchable()) return false;
     const int color = item->color;
-    if (direction != FIND_DIRECTION::COLUMN) {
+    // Most cells are in no run: a walk that skips the duplicate check and keeps no list bounds the
+    // run's length from above, and a bound under `matches` means the list would be dropped anyway.
+    const bool startCounts = runMember(item, color);
+    if (direction != FIND_DIRECTION::COLUMN && startCounts && runBound(*this, color, true) >= matches) {
         FindMoreMatches(color, out, FIND_DIRECTION::ROW);
         if (static_cast<int>(out.size()) < matches) out.clear();
     }
-    if (direction != FIND_DIRECTION::ROW) {
-        // With the row run kept the start piece is already counted, so the column adds nothing.
+    // A kept row run starts with this piece, so the column walk would add nothing to it.
+    if (direction != FIND_DIRECTION::ROW && out.empty() && startCounts && runBound(*this, color, false) >= matches) {
         FindMoreMatches(color, out, FIND_DIRECTION::COLUMN);
         if (static_cast<int>(out.size()) < matches) out.clear();
     }

@@ -182,8 +182,11 @@ bool touchRect(const GameObject& o, Vec2& centre, Vec2& half) {
 
 namespace {
 // One walk of the trees in drawing order, keeping the topmost touch target under the point. It
-// takes no allocation and sorts nothing: touches happen often on a busy board.
+// takes no allocation and sorts nothing: touches happen often on a busy board. An object that is
+// no touch target and has no children needs no placement, so the walk skips working it out (most
+// objects of a play scene are such leaves: shadows, glows, labels).
 struct HitWalk {
+    const World& world;
     Vec2 canvasPoint;
     Vec3 worldPoint;
     GameObject* best = nullptr;
@@ -192,27 +195,33 @@ struct HitWalk {
 
     void visit(GameObject& o, const Affine& parent, int layer, int order, std::uint8_t space) {
         if (!o.activeSelf()) return;
-        const Affine t = o.localAffine().then(parent);
         const int myLayer = o.sortingLayer != 0 ? o.sortingLayer : layer;
         const int myOrder = o.sortingOrder != 0 ? o.sortingOrder : order;
-        const OrderedObject key{&o, space, myLayer, myOrder, counter++, t};
+        const std::uint32_t walk = counter++;
         Vec2 centre, half;
-        if (touchRect(o, centre, half) && (!best || drawsBefore(bestKey, key))) {
-            const Vec3 p = space == 1 ? Vec3{canvasPoint.x, canvasPoint.y, 0} : worldPoint;
-            const Vec3 local = t.inverse().apply(p);
-            if (std::fabs(local.x - centre.x) <= half.x && std::fabs(local.y - centre.y) <= half.y) {
-                best = &o;
-                bestKey = key;
+        const bool target = touchRect(o, centre, half);
+        const std::vector<ObjectId>& children = o.childIds();
+        if (!target && children.empty()) return;
+        const Affine t = o.localAffine().then(parent);
+        if (target) {
+            const OrderedObject key{&o, space, myLayer, myOrder, walk, t};
+            if (!best || drawsBefore(bestKey, key)) {
+                const Vec3 p = space == 1 ? Vec3{canvasPoint.x, canvasPoint.y, 0} : worldPoint;
+                const Vec3 local = t.inverse().apply(p);
+                if (std::fabs(local.x - centre.x) <= half.x && std::fabs(local.y - centre.y) <= half.y) {
+                    best = &o;
+                    bestKey = key;
+                }
             }
         }
-        for (std::size_t i = 0; i < o.childCount(); ++i)
-            if (GameObject* c = o.child(i)) visit(*c, t, myLayer, myOrder, space);
+        for (ObjectId id : children)
+            if (GameObject* c = world.get(id)) visit(*c, t, myLayer, myOrder, space);
     }
 };
 }  // namespace
 
 GameObject* Engine::hitTest(Vec2 canvasPoint) {
-    HitWalk walk{canvasPoint, camera.canvasToWorld(canvasPoint)};
+    HitWalk walk{world, canvasPoint, camera.canvasToWorld(canvasPoint)};
     for (ObjectId r : world.roots())
         if (GameObject* o = world.get(r))
             walk.visit(*o, Affine{}, 0, 0, o->space() == Space::Canvas ? 1 : 0);
