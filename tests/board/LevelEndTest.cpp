@@ -71,7 +71,9 @@ TEST(LevelEnd, AutoPlaySpendsTheSpareMovesOnCookiesAndSetsOffEverySpecial) {
         } else {
             ASSERT_GE(movesAtStart, 1);
             EXPECT_EQ(movesAtCompleted, movesAtStart - std::min(movesAtStart, cookiesAtStart));
-            if (movesAtStart > cookiesAtStart) EXPECT_GT(movesAtCompleted, 0) << "moves stay unspent";
+            if (movesAtStart > cookiesAtStart) {
+                EXPECT_GT(movesAtCompleted, 0) << "moves stay unspent";
+            }
             EXPECT_EQ(specialsAtCompleted, 0) << "every special piece is set off before the completed popup";
         }
         // Completed popup held, 0.5 s, the success animation's 2.3 s, then the success popup.

@@ -61,7 +61,14 @@ bool UILosePopup::onAction(std::string_view action, GameObject&) {
     return true;
 }
 
-void UILosePopup::UpdateCoinAmountLabel() { setText(coinText, std::to_string(game().gameData().GetPlayerCoin())); }
+void UILosePopup::UpdateCoinAmountLabel() {
+    shownCoins_ = game().gameData().GetPlayerCoin();
+    setText(coinText, std::to_string(shownCoins_));
+}
+
+void UILosePopup::update() {
+    if (game().gameData().GetPlayerCoin() != shownCoins_) UpdateCoinAmountLabel();
+}
 
 void UILosePopup::continuePlaying(Board& b) {
     b.moveLeft += kExtraMoves;

@@ -17,6 +17,7 @@ class Board;
 
 class UILosePopup : public GameComponent {
 public:
+    UILosePopup() : GameComponent(kUpdate) {}
     ObjectRef keepCost, coinText, skipCost;
     ObjectRef AdButton, NoAd;
     bool clicking = false;
@@ -26,6 +27,10 @@ public:
 
     void start() override;
     void onDestroy() override;
+    // Coins bought in the shop opened from here show as soon as they arrive.
+    void update() override;
+    // Coins change only on input or a purchase callback, each of which runs a frame.
+    bool needsFrame() const override { return false; }
     bool onAction(std::string_view action, GameObject& source) override;
 
     void UpdateCoinAmountLabel();
@@ -42,6 +47,7 @@ private:
     // The board plays on with five more moves.
     void continuePlaying(Board& board);
     bool leaving_ = false;
+    int shownCoins_ = -1;
 };
 
 }  // namespace cc
