@@ -22,19 +22,19 @@ constexpr double kPoll = 0.1;
 constexpr double kStarFlight = 0.2;
 constexpr double kAutoPlayHold = 1.7;  // the completed popup after an auto-play
 constexpr const char* kStar = "Prefabs/PlayScene/UI/StarGold";
+constexpr float kStarDepth = -12;
 
-Task StarFlight(Board& b, ObjectRef star, Vec2 from, Vec2 to) {
-    // On an arc: the straight line plus (1, 1) times a half sine, in world units on the canvas.
-    const float ppu = b.engine().camera.pixelsPerUnit();
+// The star of a spare move on its arc: the straight line from the moves counter to the cookie
+// plus (1, 1) units times a half sine, in the board's space.
+Task StarFlight(Board& b, ObjectRef star, Vec3 from, Vec3 to) {
     const double begin = toSeconds(b.engine().clock.nowNs());
     for (;;) {
         GameObject* o = star.get();
         if (!o) co_return;
         const double t = std::min(1.0, (toSeconds(b.engine().clock.nowNs()) - begin) / kStarFlight);
-        const float lift = static_cast<float>(std::sin(std::numbers::pi * t)) * ppu;
-        const Vec2 at{from.x + (to.x - from.x) * static_cast<float>(t) + lift,
-                      from.y + (to.y - from.y) * static_cast<float>(t) + lift};
-        if (GameObject* parent = o->parent()) o->localPosition = parent->inverseTransformPoint({at.x, at.y, 0});
+        const float k = static_cast<float>(t);
+        const float lift = static_cast<float>(std::sin(std::numbers::pi * t));
+        o->localPosition = {from.x + (to.x - from.x) * k + lift, from.y + (to.y - from.y) * k + lift, from.z};
         if (t >= 1) co_return;
         co_await NextFrame();
     }
@@ -110,20 +110,23 @@ Task Board::AutoPlaySequence() {
         cookie->nextSound = false;
         --moveLeft;
         DecreaseMoves(true);
-        // The star flies from the moves counter to the cookie.
+        // The star flies from the moves counter to the cookie (a look only).
+        ObjectRef star;
         GameObject* canvas = canvasUp_.get();
         GameObject* moves = canvas ? canvas->find("Group/Moves") : nullptr;
-        if (canvas && moves && effects_.shown()) {
-            const Vec2 from = moves->position().xy();
-            const Vec2 to = engine().camera.worldToCanvas(gameObject().transformPoint(cookie->node ? cookie->node->position() : Vec3{}));
-            if (GameObject* star = effects_.showOnCanvas(kStar, *canvas, from, 1, "StarGold")) {
-                star->sortingLayer = kOnTopUILayer;
-                engine().tasks.start(star->id(), "StarFlight", StarFlight(*this, ObjectRef(star), from, to));
+        if (moves && effects_.shown()) {
+            const Vec3 world = engine().camera.canvasToWorld(moves->position().xy());
+            const Vec3 local = gameObject().inverseTransformPoint(world);
+            const Vec3 from{local.x, local.y, kStarDepth};
+            const Vec3 to = cookie->node ? cookie->node->position() : from;
+            if (GameObject* o = effects_.show(kStar, from)) {
+                o->sortingLayer = kOnTopUILayer;
+                star = ObjectRef(o);
+                engine().tasks.start(o->id(), "StarFlight", StarFlight(*this, star, from, {to.x, to.y, kStarDepth}));
             }
         }
         co_await Seconds(kStarFlight);
-        if (GameObject* canvas2 = canvasUp_.get())
-            if (GameObject* star = canvas2->find("StarGold")) engine().world.destroy(*star);
+        if (GameObject* o = star.get()) engine().world.destroy(*o);
         if (Item* c = get(r)) c->Destroy(false);
         co_await Seconds(0.1);
     }

@@ -34,6 +34,7 @@ struct BoosterKit : PlaySceneKit {
         game().gameData().SaveOpendedLevel(opened);
         EXPECT_TRUE(load(spec, kLevel));
         b = &playScene();
+        b->effects().alwaysShow = true;  // the hammer, the rockets and the oven's markers as well
     }
     void pressBar(B booster) { tapObject("CanvasUp/Booster/" + std::string(Booster::slotName(booster))); }
     void pressCell(int r, int c) { tap(canvasOfCell(r, c)); }
@@ -171,8 +172,10 @@ TEST(Boosters, TheOvenExchangesTwoPiecesAnywhereAndASecondPickOfTheSameUnpicks) 
     const ItemRef a = first->ref(), c = second->ref();
     kit.pressCell(0, 0);
     EXPECT_EQ(b.get(b.ovenTouchItem), first);
+    EXPECT_NE(b.GetNode(0, 0)->ovenActive.get(), nullptr) << "the picked cell is marked";
     kit.pressCell(0, 0);  // the same piece: unpicked
     EXPECT_EQ(b.get(b.ovenTouchItem), nullptr);
+    EXPECT_EQ(b.GetNode(0, 0)->ovenActive.get(), nullptr);
     EXPECT_EQ(b.booster, B::OVEN_BREAKER);
     kit.pressCell(0, 0);
     kit.pressCell(3, 4);
@@ -188,6 +191,8 @@ TEST(Boosters, TheOvenExchangesTwoPiecesAnywhereAndASecondPickOfTheSameUnpicks) 
     EXPECT_EQ(kit.stock(B::OVEN_BREAKER), 1);
     EXPECT_EQ(b.booster, B::NONE);
     EXPECT_EQ(b.get(b.ovenTouchItem), nullptr);
+    EXPECT_EQ(b.GetNode(0, 0)->ovenActive.get(), nullptr);
+    EXPECT_EQ(b.GetNode(3, 4)->ovenActive.get(), nullptr);
 }
 
 TEST(Boosters, StartOfLevelBoostersActAsTheBoardIsBuilt) {

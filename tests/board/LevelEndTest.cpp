@@ -39,10 +39,11 @@ TEST(LevelEnd, AutoPlaySpendsTheSpareMovesOnCookiesAndSetsOffEverySpecial) {
     } const cases[] = {{1, 2.3}, {5, 1.7}, {40, 1.7}};
     for (const Case& k : cases) {
         SCOPED_TRACE("moves " + std::to_string(k.moves));
-        BoardKit kit;
+        PlaySceneKit kit;
         kit.game().gameData().SaveOpendedLevel(kLevel);
         ASSERT_TRUE(kit.load(threeRedsToWin(k.moves), kLevel));
-        Board& b = kit.play();
+        Board& b = kit.playScene();
+        b.effects().alwaysShow = true;  // the flying stars and the fireworks too: looks that change no rule
         ASSERT_TRUE(kit.swap(2, 3, SWAP_DIRECTION::LEFT));
         int movesAtStart = -1, cookiesAtStart = -1, specialsAtCompleted = -1, movesAtCompleted = -1;
         double completedAt = -1, successAt = -1;
