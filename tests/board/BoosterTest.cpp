@@ -10,6 +10,7 @@
 #include "LevelEndKit.h"
 #include "board/Booster.h"
 #include "economy/BoosterStock.h"
+#include "map/Help.h"
 #include "progress/Configure.h"
 #include "progress/GameData.h"
 
@@ -30,9 +31,9 @@ LevelSpec diagonalColours() {
 
 struct BoosterKit : PlaySceneKit {
     Board* b = nullptr;
-    explicit BoosterKit(LevelSpec spec = diagonalColours(), int opened = kLevel) {
+    explicit BoosterKit(LevelSpec spec = diagonalColours(), int opened = kLevel, int level = kLevel) {
         game().gameData().SaveOpendedLevel(opened);
-        EXPECT_TRUE(load(spec, kLevel));
+        EXPECT_TRUE(load(spec, level));
         b = &playScene();
         b->effects().alwaysShow = true;  // the hammer, the rockets and the oven's markers as well
     }
@@ -229,6 +230,28 @@ TEST(Boosters, StartOfLevelBoostersActAsTheBoardIsBuilt) {
         kit.tg.runSeconds(0.1);
         EXPECT_FALSE(config.beginFiveMoves);
     }
+}
+
+}  // namespace
+}  // namespace cc::test
+
+namespace cc::test {
+namespace {
+
+TEST(Boosters, OnTheHammerLevelTheLessonGoesToItsSecondStepAndEndsWhenTheHammerIsUsed) {
+    BoosterKit kit(diagonalColours(), 7, 7);
+    Help* help = findHelp(kit.game());
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->help()) << "the first visit of level 7 teaches the hammer";
+    EXPECT_EQ(help->step(), 1);
+    kit.pressBar(B::SINGLE_BREAKER);
+    EXPECT_EQ(help->step(), 2);
+    EXPECT_EQ(kit.b->booster, B::SINGLE_BREAKER);
+    kit.pressCell(2, 2);
+    ASSERT_TRUE(kit.tg.runUntil([&] { return kit.settled(); }, 30));
+    EXPECT_FALSE(help->help()) << "the lesson is over";
+    EXPECT_FALSE(help->stepOnScreen());
+    EXPECT_EQ(kit.stock(B::SINGLE_BREAKER), 1);
 }
 
 }  // namespace

@@ -244,6 +244,7 @@ TEST(LevelEnd, SkippingWithAScoreBelowOneStarRecordsTheLevelWithNoStarsAndOpensT
     poor.kit.tapObject("Canvas/PopUps/LosePopup(Clone)/Skip");
     EXPECT_EQ(poor.kit.game().gameData().GetOpendedLevel(), kLevel);
     EXPECT_TRUE(poor.shopOpen());
+    EXPECT_FALSE(poor.board->mapBtnClicked) << "still on the lose screen: the back key works on it again";
 }
 
 }  // namespace
