@@ -28,8 +28,8 @@ bool level1(LevelSpec& l, std::string& e) {
               e))
         return false;
     useColours(l, {10, 10, 0, 0, 10, 10}, {1, 1, 0, 0, 1, 1});
-    l.targets[0] = {TARGET_TYPE::COOKIE, 12, 5};
-    l.targetText = "Collect 12 red cookies";
+    l.targets[0] = {TARGET_TYPE::COOKIE, 30, 5};
+    l.targetText = "Collect 30 red cookies";
     return true;
 }
 
@@ -45,28 +45,31 @@ bool level2(LevelSpec& l, std::string& e) {
               e))
         return false;
     useColours(l, {10, 0, 10, 10, 10, 0}, {1, 1, 1, 1, 1, 1});
-    l.targets[0] = {TARGET_TYPE::COLUMN_ROW_BREAKER, 3, 0};
-    l.targets[1] = {TARGET_TYPE::COOKIE, 12, 5};
-    l.targetText = "Blast 3 striped cookies and collect 12 red cookies";
+    l.targets[0] = {TARGET_TYPE::COLUMN_ROW_BREAKER, 4, 0};
+    l.targets[1] = {TARGET_TYPE::COOKIE, 30, 5};
+    l.targetText = "Blast 4 striped cookies and collect 30 red cookies";
     return true;
 }
 
 // Level 3 teaches the bomb and the rainbow cookie: an L of red (row 2 and column 6) makes a bomb
 // that falls to row 4; swapped down it goes off in a red row; then five purple in row 3 make a
-// rainbow, swapped with the red cookie below it. Red and purple never drop in, and the holes
-// keep the new pieces of the first two lessons in two columns, where no special piece can form
-// that would reach the third lesson's cells.
+// rainbow, swapped with the red cookie below it. Red and purple never drop in, and every drawn
+// piece the first two lessons move is red or purple, so their new pieces can only match one
+// another. The holes under the bomb's blast keep the blast to five pieces, which leaves at most
+// three new pieces in column 5 and five in column 6: the only special those can make is a row
+// breaker from four of a colour in column 6, and it reaches the third lesson only when two more of
+// its colour land on it (about one board in a thousand; the lesson's Skip button is the way out).
 bool level3(LevelSpec& l, std::string& e) {
-    if (!draw(l, 8, 8, {"....#...", "....#...", "........", "........", ".......#", "........", ".......#", ".......#"},
-              {"p r p r _ p r r", "r p r p _ r r p", "p r p o r r p p", "p p r p p o r r", "r p r p r p r _",
-               "p r p r p r p r", "r p r p r p r _", "p r p r p r p _"},
+    if (!draw(l, 8, 8, {"........", "........", "........", "........", ".......#", "........", ".....###", ".....###"},
+              {"p r p r p r r p", "r p r p r p r r", "p r p o r r p p", "p p r p p r r p", "r p r p r p r _",
+               "p r p r p r p r", "r p r p r _ _ _", "p r p r p _ _ _"},
               e))
         return false;
     useColours(l, {10, 10, 10, 0, 0, 10}, {1, 1, 1, 1, 1, 1});
-    l.targets[0] = {TARGET_TYPE::BOMB_BREAKER, 2, 0};
+    l.targets[0] = {TARGET_TYPE::BOMB_BREAKER, 3, 0};
     l.targets[1] = {TARGET_TYPE::RAINBOW, 1, 0};
-    l.targets[2] = {TARGET_TYPE::COOKIE, 12, 1};
-    l.targetText = "Blast 2 bombs and a rainbow cookie, collect 12 blue cookies";
+    l.targets[2] = {TARGET_TYPE::COOKIE, 30, 1};
+    l.targetText = "Blast 3 bombs and a rainbow cookie, collect 30 blue cookies";
     return true;
 }
 
@@ -80,9 +83,9 @@ bool level4(LevelSpec& l, std::string& e) {
               e))
         return false;
     useColours(l, {0, 0, 10, 10, 10, 10}, {1, 1, 1, 1, 1, 1});
-    l.targets[0] = {TARGET_TYPE::MARSHMALLOW, 8, 0};
-    l.targets[1] = {TARGET_TYPE::COOKIE, 10, 5};
-    l.targetText = "Clear 8 marshmallows and collect 10 red cookies";
+    l.targets[0] = {TARGET_TYPE::MARSHMALLOW, 16, 0};
+    l.targets[1] = {TARGET_TYPE::COOKIE, 25, 5};
+    l.targetText = "Clear 16 marshmallows and collect 25 red cookies";
     return true;
 }
 
@@ -114,9 +117,9 @@ bool level6(LevelSpec& l, std::string& e) {
               e))
         return false;
     useColours(l, {10, 10, 10, 0, 10, 10}, {1, 1, 1, 0, 1, 1});
-    l.targets[0] = {TARGET_TYPE::BOMB_BREAKER, 2, 0};
-    l.targets[1] = {TARGET_TYPE::COOKIE, 16, 3};
-    l.targetText = "Blast 2 bombs and collect 16 orange cookies";
+    l.targets[0] = {TARGET_TYPE::BOMB_BREAKER, 3, 0};
+    l.targets[1] = {TARGET_TYPE::COOKIE, 35, 3};
+    l.targetText = "Blast 3 bombs and collect 35 orange cookies";
     return true;
 }
 

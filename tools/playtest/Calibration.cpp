@@ -78,9 +78,13 @@ std::vector<LevelReport> calibrateLevels(const std::vector<int>& numbers, levels
     std::vector<int> moves(specs.size());
     for (std::size_t k = 0; k < specs.size(); ++k) {
         std::vector<int> done;
-        for (const PlayoutResult& r : budget[k])
+        int played = 0;
+        for (const PlayoutResult& r : budget[k]) {
+            if (r.broken) continue;
+            ++played;
             if (r.completed) done.push_back(r.movesUsed);
-        moves[k] = movesForTarget(done, settings.playouts, levels::targetPassRate(specs[k].number), settings.moveBudget);
+        }
+        moves[k] = movesForTarget(done, played, levels::targetPassRate(specs[k].number), settings.moveBudget);
     }
     // 2. The check at exactly those moves, with fresh games; levels outside the band are nudged a
     //    move at a time and checked again.

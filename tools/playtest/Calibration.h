@@ -21,7 +21,7 @@ namespace cc::playtest {
 struct CalibrationSettings {
     int playouts = 1000;
     int threads = 10;
-    int moveBudget = 80;  // the generous budget of the first pass
+    int moveBudget = 100;  // the generous budget of the first pass
     std::uint64_t designSeed = 0;
     std::uint64_t playSeed = 1;
     std::function<void(const std::string&)> log;

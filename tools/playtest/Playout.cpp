@@ -15,6 +15,13 @@ constexpr double kFrame = 1.0 / 60.0;
 Vec2 canvasOf(Game& g, Board& b, int i, int j) {
     return g.camera.worldToCanvas(b.root().transformPoint(b.NodeLocalPosition(i, j)));
 }
+// Every cell's piece is a live piece that knows it is in that cell.
+bool linksSound(const Board& b) {
+    for (const Node& n : b.nodes)
+        if (n.item && (!n.item->live() || n.item->node != &n)) return false;
+    return true;
+}
+
 }  // namespace
 
 PlayoutResult playLevel(const std::string& levelText, int level, std::uint64_t seed, const PlayoutOptions& options,
@@ -43,6 +50,8 @@ PlayoutResult playLevel(const std::string& levelText, int level, std::uint64_t s
     // The bot's own choices come from its own source, so the game's random draws stay the game's.
     BotPlayer bot(seed * 0x9E3779B97F4A7C15ull + 1);
     std::vector<SwapMove> swaps;
+    int refused = 0;
+    const bool checkLinks = b.IsGingerbreadTarget();
     const Nanos limit = game.clock.nowNs() + toNanos(options.virtualSecondsLimit);
     auto finish = [&] {
         result.movesUsed = moves - b.moveLeft;
@@ -51,6 +60,9 @@ PlayoutResult playLevel(const std::string& levelText, int level, std::uint64_t s
         return result;
     };
     for (;;) {
+        // A board that takes input but offers no swap (the recolouring found none) for this long
+        // is stuck.
+        Nanos noMoveSince = -1;
         // Wait for the board: input taken, the level over, or (when asked) the targets met.
         while (true) {
             if (options.stopAtCompletion && b.IsLevelCompleted()) {
@@ -66,14 +78,29 @@ PlayoutResult playLevel(const std::string& levelText, int level, std::uint64_t s
             if (b.acceptsInput() && b.countersIdle()) {
                 findStandingSwaps(b, swaps);
                 if (!swaps.empty()) break;
+                if (noMoveSince < 0) noMoveSince = game.clock.nowNs();
             }
-            if (game.clock.nowNs() >= limit) {
+            if (game.clock.nowNs() >= limit || (noMoveSince >= 0 && game.clock.nowNs() - noMoveSince > toNanos(30))) {
                 result.stuck = true;
                 return finish();
             }
-            game.advance(kFrame);
+            // Gingerbread levels step every frame and check the cells' links as they go: the board
+            // can leave a released piece in a cell there, which a later step trips over.
+            if (checkLinks) game.frame(kFrame);
+            else game.advance(kFrame);
+            if (checkLinks && !linksSound(b)) {
+                result.broken = true;
+                return finish();
+            }
+        }
+        // A swap the board did not take (the pieces were not where the finger went) is tried
+        // again a little later; a board that keeps refusing is stuck.
+        if (game.clock.nowNs() >= limit || refused > 50) {
+            result.stuck = true;
+            return finish();
         }
         const SwapMove m = bot.choose(b, swaps);
+        const int movesBefore = b.moveLeft;
         const int di = m.direction == SWAP_DIRECTION::BOTTOM ? 1 : 0, dj = m.direction == SWAP_DIRECTION::RIGHT ? 1 : 0;
         const Vec2 from = canvasOf(game, b, m.row, m.column), to = canvasOf(game, b, m.row + di, m.column + dj);
         game.input.pointerDown(from);
@@ -82,6 +109,12 @@ PlayoutResult playLevel(const std::string& levelText, int level, std::uint64_t s
         game.frame(kFrame);
         game.input.pointerUp(to);
         game.frame(kFrame);
+        if (b.moveLeft == movesBefore && !b.lockSwap && b.acceptsInput()) {
+            ++refused;
+            game.advance(0.25);
+        } else {
+            refused = 0;
+        }
     }
 }
 

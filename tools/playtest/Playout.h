@@ -17,7 +17,7 @@ struct PlayoutOptions {
     // the game ends the moment the targets are met: how many moves that took is the result.
     int moves = 0;
     bool stopAtCompletion = false;
-    double virtualSecondsLimit = 3600;  // a game that runs longer is reported stuck
+    double virtualSecondsLimit = 1200;  // a game that runs longer is reported stuck
 };
 
 struct PlayoutResult {
@@ -27,6 +27,7 @@ struct PlayoutResult {
     int score = 0;
     int stars = 0;
     bool stuck = false;      // the board stopped taking input before the level ended
+    bool broken = false;     // the board's cells lost track of a piece (a fault of the board)
     std::uint64_t frames = 0;
 };
 

@@ -44,6 +44,7 @@ std::string reportJson(const std::vector<LevelReport>& levels, const RunFacts& f
         e["playouts"] = s.playouts;
         e["wins"] = s.wins;
         e["stuck"] = s.stuck;
+        e["broken"] = s.broken;
         e["moves_used_mean"] = round3(s.meanMovesUsed);
         e["moves_used_median"] = s.medianMovesUsed;
         e["score_percentiles"] = {{"p10", s.score[0]}, {"p25", s.score[1]}, {"p50", s.score[2]}, {"p75", s.score[3]}, {"p90", s.score[4]}};

@@ -1,6 +1,8 @@
 #include "Runner.h"
 
 #include <atomic>
+#include <chrono>
+#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -26,8 +28,15 @@ std::vector<std::vector<PlayoutResult>> runPlayouts(const std::vector<LevelJob>&
             if (k >= total) return;
             const std::size_t job = k / perJob, index = k % perJob;
             const LevelJob& j = jobs[job];
-            results[job][index] =
-                playLevel(j.text, j.level, playoutSeed(settings.seed, j.level, static_cast<int>(index)), j.options, resources);
+            const auto began = std::chrono::steady_clock::now();
+            const std::uint64_t seed = playoutSeed(settings.seed, j.level, static_cast<int>(index));
+            results[job][index] = playLevel(j.text, j.level, seed, j.options, resources);
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            if (took > 2.0) {
+                std::lock_guard<std::mutex> hold(progressLock);
+                std::cerr << "level " << j.level << ": game " << index << " (seed " << seed << ") took " << took << " s, "
+                          << results[job][index].frames << " frames\n";
+            }
             const std::size_t d = done.fetch_add(1) + 1;
             if (settings.progress && (d % 500 == 0 || d == total)) {
                 std::lock_guard<std::mutex> hold(progressLock);

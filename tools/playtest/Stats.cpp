@@ -22,9 +22,13 @@ int percentile(const std::vector<int>& sorted, double q) {
 LevelStats summarize(int level, const std::vector<PlayoutResult>& games) {
     LevelStats s;
     s.level = level;
-    s.playouts = static_cast<int>(games.size());
     std::vector<int> moves;
     for (const PlayoutResult& g : games) {
+        if (g.broken) {
+            ++s.broken;
+            continue;
+        }
+        ++s.playouts;
         s.stuck += g.stuck ? 1 : 0;
         if (!g.won) continue;
         ++s.wins;

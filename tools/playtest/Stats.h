@@ -22,6 +22,7 @@ struct LevelStats {
     int playouts = 0;
     int wins = 0;
     int stuck = 0;
+    int broken = 0;  // games the board's own fault ended; left out of the pass rate
     double passRate = 0;
     Interval interval;
     double meanMovesUsed = 0;      // of won games

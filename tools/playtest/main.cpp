@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     fs::path report = source / "data" / "levels" / "report.json";
     fs::path chart = source / "data" / "levels" / "difficulty.svg";
     const fs::path tuningPath = source / "tools" / "levelgen" / "tuning.tsv";
-    int from = 1, to = levels::kLastLevel, playouts = 1000, threads = 10, budget = 80;
+    int from = 1, to = levels::kLastLevel, playouts = 1000, threads = 10, budget = 100;
     bool calibrate = false;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
@@ -168,6 +168,6 @@ int main(int argc, char** argv) {
     for (const auto& r : reports)
         if (!r.withinBand() || reports.size() <= 12)
             std::cout << "  level " << r.stats.level << ": " << r.stats.passRate * 100 << "% (target " << r.target * 100
-                      << "%, " << r.moves << " moves, " << r.stats.stuck << " stuck)\n";
+                      << "%, " << r.moves << " moves, " << r.stats.stuck << " stuck, " << r.stats.broken << " broken)\n";
     return 0;
 }
