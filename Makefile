@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps play test bench dev clean crashtest fuzz
+.PHONY: deps play test bench dev clean crashtest fuzz soak
 
 deps:
 	@tools/setup/install-deps.sh --check || tools/setup/install-deps.sh
@@ -46,6 +46,16 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzz_programs -j $(JOBS)
 	fuzz/run.sh build/fuzz --runs $(FUZZ_RUNS) --jobs $(FUZZ_JOBS)
+
+# Plays every level (and the test level 999) with SOAK_SEEDS seeds each under ASan and UBSan,
+# the playtest bot and an even draw of swaps taking turns, checking the board rules every frame
+# and at every rest; prints progress, then each broken rule with the play that reproduces it.
+SOAK_LEVELS ?= 1-500,999
+SOAK_SEEDS ?= 8
+soak: deps
+	cmake --preset ci
+	cmake --build --preset ci --target cc_soaktest
+	build/ci/tests/reliability/cc_soaktest --levels $(SOAK_LEVELS) --seeds $(SOAK_SEEDS) --threads $(JOBS)
 
 # Debug build with sanitizers, for working on the code.
 dev: deps

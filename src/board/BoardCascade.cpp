@@ -50,6 +50,12 @@ Task Board::DestroyMatches() {
                 co_await Seconds(0.2);
                 FindMatches();
             }
+            if (matching > 1) {
+                // A loop the gingerbread step started still runs: it closes the turn. Closing it
+                // here as well would free the swap lock again in the middle of the next swap.
+                --matching;
+                co_return;
+            }
             if (BoardTutorial* help = tutorial(); help && help->help()) help->Show();
             else Hint();
         } else if (IsLevelCompleted()) {

@@ -36,6 +36,13 @@ Task Board::CheckHint() {
         --checkHintCall;  // another hint watch is running
         co_return;
     }
+    if (state == GAME_STATE::PREPARING_LEVEL) {
+        // Called before the level has started (the tutorial of the play scene starts first):
+        // the opening sequence starts the watch once the board takes input. A counter left raised
+        // here would turn that watch away, and no hint or mixing anew would come all level.
+        --checkHintCall;
+        co_return;
+    }
     if (!game().configure().showHint || moveLeft < 1) co_return;  // the counter stays raised
     HideHint();
     co_await WhileTrue([this] { return state != GAME_STATE::WAITING_USER_SWAP; }, kPoll);

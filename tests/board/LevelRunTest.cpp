@@ -1,6 +1,9 @@
 // The headless runner: the documented JSON object, replays that end in the same state, and the
 // runs that stop (a broken level, a swap off the board, a board that never settles).
 
+#include <set>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -102,8 +105,9 @@ TEST(LevelRun, SpecialsBlockersAndCollectiblesFromFixtures) {
         int score;
     } const cases[] = {
         {"breaker_four.json", {3, 3, SWAP_DIRECTION::LEFT}, {{{4, 2}, "blue_row_breaker"}, {{1, 2}, ""}}, {1, 50, 0, 0}, 40},
+        // The cross leaves no move on this board, so the hint watch mixes its cookies anew.
         {"combination_cross.json", {3, 1, SWAP_DIRECTION::RIGHT},
-         {{{3, 0}, "yellow"}, {{3, 4}, "red"}, {{1, 0}, ""}, {{1, 4}, ""}}, {0, 50, 0, 0}, 90},
+         {{{3, 0}, "cookie"}, {{3, 4}, "cookie"}, {{1, 0}, ""}, {{1, 4}, ""}}, {0, 50, 0, 0}, 90},
         {"blockers.json", {2, 3, SWAP_DIRECTION::LEFT},
          {{{1, 0}, "chocolate_2"}, {{2, 1}, "red"}, {{1, 2}, ""}}, {0, 0, 0, 4}, 40},  // the chocolate layer and the marshmallow score too
         {"collectibles.json", {2, 3, SWAP_DIRECTION::LEFT},
@@ -123,7 +127,10 @@ TEST(LevelRun, SpecialsBlockersAndCollectiblesFromFixtures) {
         EXPECT_EQ(doc["score"], k.score);
         for (auto [cell, name] : k.items) {
             const auto& item = doc["board"][static_cast<std::size_t>(cell.first)][static_cast<std::size_t>(cell.second)]["item"];
-            if (*name) EXPECT_EQ(item, std::string(name)) << cell.first << "," << cell.second;
+            static const std::set<std::string> cookies = {"blue", "green", "orange", "purple", "red", "yellow"};
+            if (std::string_view(name) == "cookie")
+                EXPECT_TRUE(item.is_string() && cookies.count(item.get<std::string>())) << cell.first << "," << cell.second;
+            else if (*name) EXPECT_EQ(item, std::string(name)) << cell.first << "," << cell.second;
             else EXPECT_TRUE(item.is_null()) << cell.first << "," << cell.second;
         }
         for (std::size_t slot = 0; slot < 4; ++slot) EXPECT_EQ(doc["targets"][slot]["left"], k.left[slot]) << slot;

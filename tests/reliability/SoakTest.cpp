@@ -1,5 +1,5 @@
 // The soak's checks on real boards: the fixture levels played move by move through the pointer
-// keep every board rule, and the checks do see a broken board.
+// keep every board rule, and the checks do see a broken board; then the faults the soak found.
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +83,38 @@ TEST(Soak, TheChecksSeeABrokenBoard) {
     b->droppingItems = 0;
     b->lockSwap = false;
     EXPECT_TRUE(checkAtRest(*b).empty());
+}
+
+// Found by the soak (level 260, seed 4): in the play scene the tutorial starts before the board
+// and, on a level without a tutorial, starts the hint watch while the board has no moves yet;
+// that watch ended with its counter raised, so the opening's own watch took itself for a second
+// one and ended too. No hint showed all level, and a board without a move was never mixed anew:
+// the player was left with nothing to swap.
+TEST(SoakFaults, ABoardWithoutAMoveFromTheStartIsMixedAnew) {
+    test::TestGame tg(1);
+    SoakOptions options;
+    options.maxMoves = 2;
+    const SoakReport r =
+        soakLevel(tg.game(), readAll(test::fixturesDir() / "soak" / "no_move_start.json"), "no_move_start", options);
+    ASSERT_TRUE(r.problem.empty()) << r.problem;
+    EXPECT_TRUE(r.violations.empty()) << joined(r.violations);
+    EXPECT_EQ(r.stopped, "");
+    EXPECT_EQ(r.moves, 2);
+}
+
+// Found by the soak (levels 401 and 421; the file is a copy of level 401 as it was): when the
+// gingerbread step at the close of a turn starts another cascade loop, both loops closed the
+// turn, and the later close released the swap lock in the middle of the player's next swap.
+TEST(SoakFaults, AGingerbreadTurnIsClosedOnce) {
+    test::TestGame tg(1);
+    SoakOptions options;
+    options.maxMoves = 8;
+    options.seed = 1;
+    const SoakReport r =
+        soakLevel(tg.game(), readAll(test::fixturesDir() / "soak" / "gingerbread_401.json"), "gingerbread_401", options);
+    ASSERT_TRUE(r.problem.empty()) << r.problem;
+    EXPECT_TRUE(r.violations.empty()) << joined(r.violations);
+    EXPECT_EQ(r.moves, 8);
 }
 
 }  // namespace

@@ -60,6 +60,19 @@ std::vector<std::string> checkAtRest(const Board& board) {
     return out;
 }
 
+std::vector<std::string> checkLevelOver(const Board& board) {
+    std::vector<std::string> out;
+    if (!board.countersIdle())
+        out.push_back("level over with destroyingItems " + std::to_string(board.destroyingItems) + ", droppingItems " +
+                      std::to_string(board.droppingItems) + ", flyingItems " + std::to_string(board.flyingItems) +
+                      ", matching " + std::to_string(board.matching));
+    for (const Node& n : board.nodes)
+        if (n.item && (n.item->destroying || n.item->dropping))
+            out.push_back(cell(n) + "its piece is still " + (n.item->destroying ? "being destroyed" : "falling") +
+                          " when the level is over");
+    return out;
+}
+
 std::vector<std::string> checkStocks(Game& game) {
     std::vector<std::string> out;
     const GameData& d = game.gameData();

@@ -22,6 +22,10 @@ std::vector<std::string> checkCellLinks(const Board& board);
 // that can hold one, and every live piece of the pool is in a cell.
 std::vector<std::string> checkAtRest(const Board& board);
 
+// Once the level is over (its end screen opens): nothing is being destroyed, dropped, flown or
+// matched and no piece is mid-fall or mid-destruction; the swap lock stays held, as it should.
+std::vector<std::string> checkLevelOver(const Board& board);
+
 // Coins and the stock of every booster never below zero.
 std::vector<std::string> checkStocks(Game& game);
 
