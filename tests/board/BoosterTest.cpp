@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 
 #include "LevelEndKit.h"
 #include "board/Booster.h"
@@ -251,6 +251,29 @@ TEST(Boosters, OnTheHammerLevelTheLessonGoesToItsSecondStepAndEndsWhenTheHammerI
     ASSERT_TRUE(kit.tg.runUntil([&] { return kit.settled(); }, 30));
     EXPECT_FALSE(help->help()) << "the lesson is over";
     EXPECT_FALSE(help->stepOnScreen());
+    EXPECT_EQ(kit.stock(B::SINGLE_BREAKER), 1);
+}
+
+}  // namespace
+}  // namespace cc::test
+
+namespace cc::test {
+namespace {
+
+TEST(Boosters, TheHammerOnARainbowPieceClearsAColourWithIt) {
+    LevelSpec spec = diagonalColours();
+    spec.items[0] = "rainbow red green yellow purple";
+    BoosterKit kit(spec);
+    Board& b = *kit.b;
+    kit.pressBar(B::SINGLE_BREAKER);
+    DestroyWatch watch(b);
+    kit.pressCell(0, 0);
+    ASSERT_TRUE(watch.until(kit.tg, [&] { return kit.settled(); }, 30));
+    // The rainbow goes at the strike, then, one by one, every piece of one colour (four or five
+    // of each on the board) before anything else.
+    ASSERT_GE(watch.order().size(), 5u);
+    EXPECT_EQ(watch.order()[0], "rainbow");
+    for (std::size_t k = 2; k < 5; ++k) EXPECT_EQ(watch.order()[k], watch.order()[1]) << k;
     EXPECT_EQ(kit.stock(B::SINGLE_BREAKER), 1);
 }
 
