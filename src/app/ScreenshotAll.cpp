@@ -31,6 +31,8 @@ namespace fs = std::filesystem;
 
 // Enough for the opening animation (0.35 s) and the dimming (0.4 s) to be over.
 constexpr double kPopupSettle = 0.8;
+// The win screen counts its stars in one by one before its buttons come up.
+constexpr double kWinScreenSettle = 3.5;
 // Enough for a closing popup (0.5 s) to be gone.
 constexpr double kPopupGone = 0.7;
 
@@ -128,7 +130,7 @@ private:
     }
     void popupShot(const std::string& name, const std::string& shotName) {
         if (!OpenPopup(game_, name)) return (void)problem("the popup " + name + " did not open");
-        seconds(kPopupSettle);
+        seconds(name == "WinPopup" ? kWinScreenSettle : kPopupSettle);
         shot(shotName);
         ClosePopup(game_, name + "(Clone)");
         seconds(kPopupGone);
