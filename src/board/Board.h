@@ -369,6 +369,7 @@ private:
     ItemViews views_;
     std::vector<ItemRef> dragged_;  // pieces whose drag is on
     bool regenerationFailed_ = false;  // recolouring found no move; cleared when a piece is destroyed
+    int turnCloses_ = 0;  // cascade loops that closed a turn so far: only the latest frees the swap lock
     std::unordered_map<std::string, std::shared_ptr<const Template>> visualTemplates_;
     // Scratch memory reused from wave to wave.
     std::vector<Item*> runScratch_;

@@ -68,8 +68,12 @@ Task Board::DestroyMatches() {
     if (dropTime >= game().configure().encouragingPopup && state == GAME_STATE::WAITING_USER_SWAP &&
         !showingInspiringPopup)
         ShowInspiringPopup();
+    const int close = ++turnCloses_;
     co_await Seconds(0.2);
-    lockSwap = false;
+    // A loop that ends while a sequence still runs closes the turn, and the loop the sequence
+    // starts at its end closes it again: only the latest close frees the lock, and only when no
+    // loop runs by then, so it is not freed in the middle of the next swap.
+    if (close == turnCloses_ && matching == 0) lockSwap = false;
 }
 
 }  // namespace cc

@@ -117,5 +117,21 @@ TEST(SoakFaults, AGingerbreadTurnIsClosedOnce) {
     EXPECT_EQ(r.moves, 8);
 }
 
+// Found by the soak (level 37 seed 2 and level 236; the file is a copy of level 37 as it was):
+// a cascade loop that ended while a combination's sequence still ran closed the turn, and the
+// loop the sequence started at its end closed it again, so the second release of the swap lock
+// came in the middle of the next swap.
+TEST(SoakFaults, ATurnWithASequenceFreesTheLockOnce) {
+    test::TestGame tg(2);
+    SoakOptions options;
+    options.maxMoves = 21;
+    options.seed = 2;
+    const SoakReport r =
+        soakLevel(tg.game(), readAll(test::fixturesDir() / "soak" / "sequence_37.json"), "sequence_37", options);
+    ASSERT_TRUE(r.problem.empty()) << r.problem;
+    EXPECT_TRUE(r.violations.empty()) << joined(r.violations);
+    EXPECT_EQ(r.moves, 21);
+}
+
 }  // namespace
 }  // namespace cc::soak

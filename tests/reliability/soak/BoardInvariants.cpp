@@ -1,5 +1,6 @@
 #include "BoardInvariants.h"
 
+#include <cmath>
 #include <unordered_set>
 
 #include "board/Board.h"
@@ -8,6 +9,8 @@
 namespace cc::soak {
 
 namespace {
+
+constexpr float kOffCell = 0.01f;  // board units; a cell is one unit wide
 
 std::string cell(const Node& n) { return "cell " + std::to_string(n.i) + "," + std::to_string(n.j) + ": "; }
 
@@ -53,6 +56,15 @@ std::vector<std::string> checkAtRest(const Board& board) {
         if (it.destroying || it.dropping || it.changing || it.drag)
             out.push_back(cell(n) + "its piece is still " +
                           (it.destroying ? "being destroyed" : it.dropping ? "falling" : it.changing ? "changing" : "dragged"));
+        // A tween left behind on a piece's view (or on a pooled view taken up again) moves it off
+        // its cell: at rest every piece is shown where it is.
+        if (const GameObject* v = it.gameObject()) {
+            const Vec3 at = v->localPosition, want = n.position();
+            if (std::fabs(at.x - want.x) > kOffCell || std::fabs(at.y - want.y) > kOffCell)
+                out.push_back(cell(n) + "its piece is shown off its cell");
+        } else {
+            out.push_back(cell(n) + "its piece has no view");
+        }
     }
     if (pieces != board.liveItemCount())
         out.push_back(std::to_string(board.liveItemCount()) + " live pieces in the pool but " + std::to_string(pieces) +

@@ -4,6 +4,7 @@
 // Prints progress while it plays and a summary at the end: levels, games, moves, frames, and each
 // broken rule with the level, seed and player that reproduce it. Exit 0 clean, 1 faults, 2 usage.
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -64,7 +65,7 @@ bool number(std::string_view s, long long& out) {
     return true;
 }
 
-// "1-500,999" or "1-500/50" (every 50th); false on anything else.
+// "1-500,999" or "1-500/50" (every 50th), each level once; false on anything else.
 bool parseLevels(std::string_view s, std::vector<int>& out) {
     while (!s.empty()) {
         const auto comma = s.find(',');
@@ -81,7 +82,8 @@ bool parseLevels(std::string_view s, std::vector<int>& out) {
         b = a;
         if (dash != std::string_view::npos && !number(part.substr(dash + 1), b)) return false;
         if (a < 1 || b < a || b > 100000) return false;
-        for (long long l = a; l <= b; l += step) out.push_back(static_cast<int>(l));
+        for (long long l = a; l <= b; l += step)
+            if (std::find(out.begin(), out.end(), static_cast<int>(l)) == out.end()) out.push_back(static_cast<int>(l));
     }
     return !out.empty();
 }
