@@ -37,6 +37,15 @@ Task Board::DestroyMatches() {
         --matching;
         co_return;
     }
+    if (state == GAME_STATE::DESTROYING_ITEMS && (engine().tasks.running(gameObject().id(), "DestroySameColorList") ||
+                                                  engine().tasks.running(gameObject().id(), "DestroyChangingList"))) {
+        // A colour sequence still destroys and drops pieces, and starts a loop of its own at its
+        // end: that loop closes the turn. Closing it here would free the swap lock, the board
+        // would take input between two of the sequence's steps, and its fall would run into
+        // the player's swap.
+        --matching;
+        co_return;
+    }
     if (state == GAME_STATE::WAITING_USER_SWAP) {
         if (moveLeft > 0 && IsLevelCompleted()) {
             PreWinAutoPlay();

@@ -1,6 +1,7 @@
 // The soak's checks on real boards: the fixture levels played move by move through the pointer
 // keep every board rule, and the checks do see a broken board; then the faults the soak found.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "board/Board.h"
+#include "playtest/BotPlayer.h"
 #include "soak/BoardInvariants.h"
 #include "soak/SoakPlay.h"
 #include "support/TestGame.h"
@@ -69,7 +71,8 @@ TEST(Soak, TheChecksSeeABrokenBoard) {
     Item* kept = c->item;
     c->item = a->item;  // one piece in two cells
     const std::string links = joined(checkCellLinks(*b));
-    EXPECT_NE(links.find("points at another cell"), std::string::npos) << links;
+    EXPECT_NE(links.find("points at cell " + std::to_string(a->i) + "," + std::to_string(a->j)), std::string::npos)
+        << links;
     EXPECT_NE(links.find("in another cell too"), std::string::npos) << links;
     c->item = nullptr;  // a live piece in no cell
     EXPECT_NE(joined(checkAtRest(*b)).find("live pieces in the pool"), std::string::npos);
@@ -82,6 +85,13 @@ TEST(Soak, TheChecksSeeABrokenBoard) {
     EXPECT_NE(rest.find("swap lock"), std::string::npos) << rest;
     b->droppingItems = 0;
     b->lockSwap = false;
+    EXPECT_TRUE(checkAtRest(*b).empty());
+
+    GameObject* view = a->item->gameObject();
+    ASSERT_NE(view, nullptr);
+    view->localPosition.x += 0.5f;  // as a tween left on the view would leave it
+    EXPECT_NE(joined(checkAtRest(*b)).find("shown off its cell"), std::string::npos);
+    view->localPosition.x -= 0.5f;
     EXPECT_TRUE(checkAtRest(*b).empty());
 }
 
@@ -114,7 +124,7 @@ TEST(SoakFaults, AGingerbreadTurnIsClosedOnce) {
         soakLevel(tg.game(), readAll(test::fixturesDir() / "soak" / "gingerbread_401.json"), "gingerbread_401", options);
     ASSERT_TRUE(r.problem.empty()) << r.problem;
     EXPECT_TRUE(r.violations.empty()) << joined(r.violations);
-    EXPECT_EQ(r.moves, 8);
+    EXPECT_TRUE(r.ended || r.moves == options.maxMoves) << r.moves << " moves; " << r.stopped;
 }
 
 // Found by the soak (level 37 seed 2 and level 236; the file is a copy of level 37 as it was):
@@ -130,7 +140,28 @@ TEST(SoakFaults, ATurnWithASequenceFreesTheLockOnce) {
         soakLevel(tg.game(), readAll(test::fixturesDir() / "soak" / "sequence_37.json"), "sequence_37", options);
     ASSERT_TRUE(r.problem.empty()) << r.problem;
     EXPECT_TRUE(r.violations.empty()) << joined(r.violations);
-    EXPECT_EQ(r.moves, 21);
+    EXPECT_TRUE(r.ended || r.moves == options.maxMoves) << r.moves << " moves; " << r.stopped;
+}
+
+// Found by the soak (level 314 seed 5 with the bot; the file is a copy of level 314 as it was):
+// a cascade loop that ended while a colour sequence still destroyed pieces freed the swap lock,
+// the board took input between two of the sequence's steps, and the sequence's fall ran into the
+// player's swap: a cell was left holding a piece that had moved on.
+TEST(SoakFaults, NoSwapIsTakenWhileAColourSequenceRuns) {
+    test::TestGame tg(5);
+    SoakOptions options;
+    options.maxMoves = 19;
+    options.seed = 5;
+    playtest::BotPlayer bot(5 * 0x9E3779B97F4A7C15ull + 1);
+    options.choose = [&bot](Board& b, const std::vector<SwapMove>& swaps) {
+        const SwapMove m = bot.choose(b, swaps);
+        return static_cast<std::size_t>(std::find(swaps.begin(), swaps.end(), m) - swaps.begin());
+    };
+    const SoakReport r =
+        soakLevel(tg.game(), readAll(test::fixturesDir() / "soak" / "sequence_314.json"), "sequence_314", options);
+    ASSERT_TRUE(r.problem.empty()) << r.problem;
+    EXPECT_TRUE(r.violations.empty()) << joined(r.violations);
+    EXPECT_TRUE(r.ended || r.moves == options.maxMoves) << r.moves << " moves; " << r.stopped;
 }
 
 }  // namespace

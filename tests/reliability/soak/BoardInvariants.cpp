@@ -30,7 +30,10 @@ std::vector<std::string> checkCellLinks(const Board& board) {
         const Item& it = *n.item;
         if (!it.live()) out.push_back(cell(n) + "holds a piece released to the pool");
         if (it.board != &board) out.push_back(cell(n) + "holds a piece of another board");
-        if (it.node != &n) out.push_back(cell(n) + "its piece points at another cell");
+        if (it.node != &n)
+            out.push_back(cell(n) + "its piece points at " +
+                          (it.node ? "cell " + std::to_string(it.node->i) + "," + std::to_string(it.node->j) : "no cell") +
+                          " (" + std::string(itemFileName(it.type)) + ")");
         if (!held.insert(&it).second) out.push_back(cell(n) + "its piece is in another cell too");
     }
     for (const auto& [name, v] : {std::pair{"destroyingItems", board.destroyingItems},
