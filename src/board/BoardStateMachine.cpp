@@ -1,6 +1,8 @@
 // The board's frame step (back key routing, input gating, return to play), the opening sequence
 // with the target popup, and the regeneration of a board that has no possible move.
 
+#include <algorithm>
+
 #include "board/Board.h"
 #include "board/BoardTutorial.h"
 #include "board/LevelLoader.h"
@@ -19,11 +21,17 @@ void Board::update() {
 
 bool Board::needsFrame() const {
     // Presses, releases and the back key arrive as input, which the engine never skips; between
-    // them only a drag in progress, a flight about to start or a pending return to play needs
-    // every frame. (A flight under way only has to end before anything reads the counter, and the
-    // fixed steps of the frame that reads it come first.)
-    return !dragged_.empty() || flights_.startWaiting() ||
-           (state == GAME_STATE::DESTROYING_ITEMS && !lockSwap && countersIdle());
+    // them only a drag still looking for its direction, a flight about to start or a pending return
+    // to play needs every frame. (A flight under way only has to end before anything reads the
+    // counter, and the fixed steps of the frame that reads it come first.) A drag that has chosen
+    // its direction waits for its swap's tweens, which end it: until then its step only refreshes
+    // deltaPosition, which nothing else reads, so those frames may go unrun; so may the step that
+    // drops a finished drag from the list.
+    const bool deciding = std::any_of(dragged_.begin(), dragged_.end(), [this](ItemRef ref) {
+        const Item* piece = get(ref);
+        return piece && piece->drag && piece->swapDirection == Vec3{};
+    });
+    return deciding || flights_.startWaiting() || (state == GAME_STATE::DESTROYING_ITEMS && !lockSwap && countersIdle());
 }
 
 void Board::FrameStep() {

@@ -8,19 +8,6 @@
 
 namespace cc {
 
-Affine Affine::then(const Affine& o) const {
-    return {o.a * a + o.c * b,       o.b * a + o.d * b,       o.a * c + o.c * d,
-            o.b * c + o.d * d,       o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty,
-            tz + o.tz};
-}
-
-Affine Affine::inverse() const {
-    const float det = a * d - b * c;
-    if (det == 0) return {0, 0, 0, 0, 0, 0, -tz};
-    const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -tz};
-}
-
 GameObject::GameObject(World& world, ObjectId id, std::string name)
     : world_(&world), id_(id), name_(std::move(name)) {}
 

@@ -27,8 +27,18 @@ enum class Space : std::uint8_t { World, Canvas };
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
     Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
-    Affine then(const Affine& outer) const;  // outer ∘ this
-    Affine inverse() const;
+    // Inline: the hit test and the transform queries compose one per object on their way.
+    Affine then(const Affine& o) const {  // o ∘ this
+        return {o.a * a + o.c * b,       o.b * a + o.d * b,       o.a * c + o.c * d,
+                o.b * c + o.d * d,       o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty,
+                tz + o.tz};
+    }
+    Affine inverse() const {
+        const float det = a * d - b * c;
+        if (det == 0) return {0, 0, 0, 0, 0, 0, -tz};
+        const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+        return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -tz};
+    }
 };
 
 class GameObject {

@@ -122,6 +122,18 @@ std::size_t TaskScheduler::count() const {
 
 bool TaskScheduler::ownerAlive(ObjectId owner) const { return !owner.valid() || world_.alive(owner); }
 
+// The one phase in which a wait of this kind can end (ready() gives false in the others).
+TaskScheduler::Phase TaskScheduler::phaseOf(detail::WaitKind kind) {
+    switch (kind) {
+        case detail::WaitKind::EndOfFrame: return Phase::EndOfFrame;
+        case detail::WaitKind::FixedStep: return Phase::Fixed;
+        case detail::WaitKind::Frame:
+        case detail::WaitKind::Seconds:
+        case detail::WaitKind::Until: return Phase::Frame;
+    }
+    return Phase::None;
+}
+
 bool TaskScheduler::ready(detail::WaitState& w, Phase phase) const {
     const std::uint64_t frame = clock_.frameCount();
     switch (w.kind) {
@@ -177,7 +189,10 @@ void TaskScheduler::run(Phase phase) {
         }
         Task::Handle leaf = entries_[i].root;
         while (leaf.promise().child) leaf = leaf.promise().child;
-        if (!ready(leaf.promise().wait, phase)) continue;
+        // Each phase serves its own kinds of wait; the others are passed over before the full
+        // look (three phases a frame run over every task).
+        detail::WaitState& w = leaf.promise().wait;
+        if (phaseOf(w.kind) != phase || !ready(w, phase)) continue;
         leaf.resume();
         Entry& e = entries_[i];  // the vector may have grown while the task ran
         if (e.root.done() || e.stopped) finish(e);

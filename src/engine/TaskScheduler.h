@@ -67,6 +67,7 @@ private:
     };
 
     void run(Phase phase);
+    static Phase phaseOf(detail::WaitKind kind);
     bool ready(detail::WaitState& wait, Phase phase) const;
     void finish(Entry& e);
     void compact();
