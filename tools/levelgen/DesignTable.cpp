@@ -137,11 +137,12 @@ std::vector<int> patternCells(const LevelSpec& l, Random& r, int count, int top,
 }
 
 // How much a target of level n asks for: grows with the level, more on hard levels, less after.
-int amount(int base, int n, double perLevel, int cap) {
+// The level's tuning can scale it down (bot play found the design table's amount out of reach).
+int amount(const LevelSpec& l, int base, int n, double perLevel, int cap) {
     double a = base + perLevel * n;
     if (isHardLevel(n)) a *= 1.25;
     if (isReliefLevel(n)) a *= 0.8;
-    return std::max(1, std::min(cap, static_cast<int>(a)));
+    return std::max(1, std::min(cap, static_cast<int>(a)) * l.amountPercent / 100);
 }
 
 void addTarget(LevelSpec& l, TARGET_TYPE type, int amountNeeded, int colour = 0) {
@@ -189,31 +190,31 @@ void placeTheme(LevelSpec& l, Theme theme, int n, Random& r, bool secondary) {
         case Theme::Cookies: {
             const int c1 = colourInUse(r);
             int c2 = colourInUse(r);
-            addTarget(l, TARGET_TYPE::COOKIE, amount(static_cast<int>(40 * scale), n, 0.12 * scale, 95), c1);
+            addTarget(l, TARGET_TYPE::COOKIE, amount(l, static_cast<int>(40 * scale), n, 0.12 * scale, 95), c1);
             if (!secondary && c2 != c1 && n % 3 != 0)
-                addTarget(l, TARGET_TYPE::COOKIE, amount(25, n, 0.10, 80), c2);
+                addTarget(l, TARGET_TYPE::COOKIE, amount(l, 25, n, 0.10, 80), c2);
             break;
         }
         case Theme::Breakers: {
             std::vector<TARGET_TYPE> kinds = {TARGET_TYPE::COLUMN_ROW_BREAKER, TARGET_TYPE::BOMB_BREAKER, TARGET_TYPE::RAINBOW};
             if (n >= kXBreakerFrom) kinds.push_back(TARGET_TYPE::X_BREAKER);
             const TARGET_TYPE k = kinds[static_cast<std::size_t>(r.range(0, static_cast<int>(kinds.size())))];
-            const int a = k == TARGET_TYPE::COLUMN_ROW_BREAKER ? amount(4, n, 0.02, 14)
-                        : k == TARGET_TYPE::RAINBOW            ? amount(1, n, 0.003, 2)
-                        : k == TARGET_TYPE::X_BREAKER          ? amount(1, n, 0.006, 4)
-                                                               : amount(2, n, 0.01, 7);
+            const int a = k == TARGET_TYPE::COLUMN_ROW_BREAKER ? amount(l, 4, n, 0.02, 14)
+                        : k == TARGET_TYPE::RAINBOW            ? amount(l, 1, n, 0.003, 2)
+                        : k == TARGET_TYPE::X_BREAKER          ? amount(l, 1, n, 0.006, 4)
+                                                               : amount(l, 2, n, 0.01, 7);
             addTarget(l, k, a);
-            if (!secondary) addTarget(l, TARGET_TYPE::COOKIE, amount(25, n, 0.10, 80), colourInUse(r));
+            if (!secondary) addTarget(l, TARGET_TYPE::COOKIE, amount(l, 25, n, 0.10, 80), colourInUse(r));
             break;
         }
         case Theme::Marshmallow: {
-            const int m = amount(static_cast<int>(10 * scale), n, 0.05 * scale, 30);
+            const int m = amount(l, static_cast<int>(10 * scale), n, 0.05 * scale, 30);
             const auto cells = patternCells(l, r, m, 1, h - 1, false);
             for (int k : cells) l.items[static_cast<std::size_t>(k)] = ITEM_TYPE::MARSHMALLOW;
-            const int extra = n >= 40 && !secondary ? amount(6, n, 0.03, 24) : 0;
+            const int extra = n >= 40 && !secondary ? amount(l, 6, n, 0.03, 24) : 0;
             addTarget(l, TARGET_TYPE::MARSHMALLOW, static_cast<int>(cells.size()) + extra);
             if (extra) l.marshmallowMore = 1;
-            if (!secondary) addTarget(l, TARGET_TYPE::COOKIE, amount(20, n, 0.08, 60), colourInUse(r));
+            if (!secondary) addTarget(l, TARGET_TYPE::COOKIE, amount(l, 20, n, 0.08, 60), colourInUse(r));
             break;
         }
         case Theme::Waffle: {
@@ -234,7 +235,7 @@ void placeTheme(LevelSpec& l, Theme theme, int n, Random& r, bool secondary) {
             break;
         }
         case Theme::Cage: {
-            const int m = amount(static_cast<int>(8 * scale), n, 0.03 * scale, 24);
+            const int m = amount(l, static_cast<int>(8 * scale), n, 0.03 * scale, 24);
             const auto cells = patternCells(l, r, m, 1, h - 1, false);
             for (int k : cells) {
                 l.cages[static_cast<std::size_t>(k)] = CAGE_TYPE::CAGE_1;
@@ -248,7 +249,7 @@ void placeTheme(LevelSpec& l, Theme theme, int n, Random& r, bool secondary) {
             break;
         }
         case Theme::Chocolate: {
-            const int m = amount(static_cast<int>(6 * scale), n, 0.012 * scale, 14);
+            const int m = amount(l, static_cast<int>(6 * scale), n, 0.012 * scale, 14);
             const int maxLayers = std::min(6, 1 + (n - kChocolateFrom) / 60);
             const auto cells = patternCells(l, r, m, h / 2, h - 1, true);
             int layers = 0;
@@ -262,7 +263,7 @@ void placeTheme(LevelSpec& l, Theme theme, int n, Random& r, bool secondary) {
         }
         case Theme::Collectible: {
             const int kinds = n < 260 ? 1 : pick(r, 1, 2);
-            for (int k = 1; k <= kinds; ++k) addTarget(l, TARGET_TYPE::COLLECTIBLE, amount(2, n, 0.006, 5), k);
+            for (int k = 1; k <= kinds; ++k) addTarget(l, TARGET_TYPE::COLLECTIBLE, amount(l, 2, n, 0.006, 5), k);
             for (int j = 0; j < w; ++j)
                 if (l.playable(h - 1, j)) l.collectColumns.push_back(j);
             l.collectibleMax = kinds + 1;
@@ -274,7 +275,7 @@ void placeTheme(LevelSpec& l, Theme theme, int n, Random& r, bool secondary) {
             break;
         }
         case Theme::RockCandy: {
-            const int m = amount(static_cast<int>(6 * scale), n, 0.015 * scale, 16);
+            const int m = amount(l, static_cast<int>(6 * scale), n, 0.015 * scale, 16);
             const auto cells = patternCells(l, r, m, h / 2, h - 1, true);
             for (int k : cells)
                 l.items[static_cast<std::size_t>(k)] =
@@ -288,7 +289,7 @@ void placeTheme(LevelSpec& l, Theme theme, int n, Random& r, bool secondary) {
             l.gingerbreadMax = 2;
             for (int j = 0; j < w; ++j)
                 if (l.playable(h - 1, j) && j % 2 == 1) l.gingerbreadMarkers.push_back(j);
-            addTarget(l, TARGET_TYPE::GINGERBREAD, amount(3, n, 0.006, 7));
+            addTarget(l, TARGET_TYPE::GINGERBREAD, amount(l, 3, n, 0.006, 7));
             break;
         }
     }
@@ -354,10 +355,11 @@ Theme featuredTheme(int n, std::uint64_t seed) {
     return themes.list[static_cast<std::size_t>(r.range(0, static_cast<int>(themes.list.size())))];
 }
 
-LevelSpec generateLevel(int n, std::uint64_t seed) {
+LevelSpec generateLevel(int n, std::uint64_t seed, int amountPercent) {
     Random r(mix(seed, static_cast<std::uint64_t>(n)));
     LevelSpec l;
     l.number = n;
+    l.amountPercent = amountPercent;
     const int w = n < 20 ? pick(r, 7, 8) : pick(r, 7, 9);
     const int h = n < 20 ? pick(r, 7, 8) : pick(r, 7, 9);
     l.resize(w, h);

@@ -30,8 +30,8 @@ bool isReliefLevel(int n);
 
 // Builds the generated level `n` (7 to 500) from the design table and the seed: the same inputs
 // always give the same level. Moves and stars are placeholders until the level's tuning is
-// applied.
-LevelSpec generateLevel(int n, std::uint64_t seed);
+// applied; `amountPercent` (from the tuning) scales the targets and the blockers placed for them.
+LevelSpec generateLevel(int n, std::uint64_t seed, int amountPercent = 100);
 
 // The theme level `n` features (for the report and the README).
 Theme featuredTheme(int n, std::uint64_t seed);

@@ -31,7 +31,8 @@ std::optional<LevelSpec> makeLevel(int n, std::uint64_t seed, const TuningTable&
             level->stars = {500, 1500, 3000};
         }
     } else {
-        level = generateLevel(n, seed);
+        auto it = tuning.find(n);
+        level = generateLevel(n, seed, it == tuning.end() ? 100 : it->second.amountPercent);
     }
     if (level) applyTuning(*level, tuning);
     return level;

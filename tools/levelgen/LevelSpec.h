@@ -35,6 +35,7 @@ struct LevelSpec {
     int moves = 0;
     std::array<TargetSpec, 4> targets{};
     std::array<int, 3> stars{};
+    int amountPercent = 100;  // the generator's target amounts scaled by the tuning (not in the file)
     int cake = 1;
     std::string targetText;
     std::vector<int> collectColumns, collectNodes, generateColumns;

@@ -19,16 +19,26 @@ bool readTuning(const std::string& text, TuningTable& out, std::string& error) {
             error = "tuning line " + std::to_string(lineNo) + ": expected level, moves and three rising star scores";
             return false;
         }
+        if (int percent = 0; fields >> percent) {
+            if (percent < 10 || percent > 100) {
+                error = "tuning line " + std::to_string(lineNo) + ": the amount share must be 10 to 100 percent";
+                return false;
+            }
+            t.amountPercent = percent;
+        }
         out[level] = t;
     }
     return true;
 }
 
 std::string tuningText(const TuningTable& table) {
-    std::string s = "# level\tmoves\tstar1\tstar2\tstar3 (written by playtest --calibrate)\n";
-    for (const auto& [level, t] : table)
+    std::string s = "# level\tmoves\tstar1\tstar2\tstar3\t[amount%] (written by playtest --calibrate)\n";
+    for (const auto& [level, t] : table) {
         s += std::to_string(level) + "\t" + std::to_string(t.moves) + "\t" + std::to_string(t.stars[0]) + "\t" +
-             std::to_string(t.stars[1]) + "\t" + std::to_string(t.stars[2]) + "\n";
+             std::to_string(t.stars[1]) + "\t" + std::to_string(t.stars[2]);
+        if (t.amountPercent != 100) s += "\t" + std::to_string(t.amountPercent);
+        s += "\n";
+    }
     return s;
 }
 

@@ -63,18 +63,51 @@ std::vector<LevelReport> calibrateLevels(const std::vector<int>& numbers, levels
     run.progress = [&](std::size_t done, std::size_t total) {
         if (done % 20000 == 0 || done == total) say("  " + std::to_string(done) + " / " + std::to_string(total) + " games");
     };
-    // 1. The budget pass.
-    say("budget pass: " + std::to_string(specs.size()) + " levels, " + std::to_string(settings.moveBudget) + " moves each");
-    std::vector<LevelJob> jobs;
-    for (const levels::LevelSpec& s : specs) {
-        LevelJob j{s.number, levels::levelFileText(s), {}};
-        j.options.moves = settings.moveBudget;
-        j.options.stopAtCompletion = true;
-        jobs.push_back(std::move(j));
+    // 1. The budget pass. A generated level the bot cannot win often enough even with the whole
+    //    budget asks for less (its targets, and the blockers placed for them, scaled down) and is
+    //    played again.
+    std::vector<std::vector<PlayoutResult>> budget(specs.size());
+    std::vector<std::size_t> todo(specs.size());
+    for (std::size_t k = 0; k < specs.size(); ++k) todo[k] = k;
+    for (int round = 0; round < 6 && !todo.empty(); ++round) {
+        say("budget pass " + std::to_string(round + 1) + ": " + std::to_string(todo.size()) + " levels, " +
+            std::to_string(settings.moveBudget) + " moves each");
+        std::vector<LevelJob> jobs;
+        for (std::size_t k : todo) {
+            LevelJob j{specs[k].number, levels::levelFileText(specs[k]), {}};
+            j.options.moves = settings.moveBudget;
+            j.options.stopAtCompletion = true;
+            jobs.push_back(std::move(j));
+        }
+        run.seed = settings.playSeed + static_cast<std::uint64_t>(round) * 7919;
+        auto results = runPlayouts(jobs, run, resources);
+        gamesPlayed += static_cast<long long>(jobs.size()) * settings.playouts;
+        std::vector<std::size_t> again;
+        for (std::size_t q = 0; q < todo.size(); ++q) {
+            const std::size_t k = todo[q];
+            budget[k] = std::move(results[q]);
+            const int n = specs[k].number;
+            int played = 0, won = 0;
+            for (const PlayoutResult& r : budget[k]) {
+                played += r.broken ? 0 : 1;
+                won += !r.broken && r.completed ? 1 : 0;
+            }
+            const double rate = played ? static_cast<double>(won) / played : 0;
+            const double target = levels::targetPassRate(n);
+            levels::LevelTuning& t = tuning[n];
+            if (t.moves == 0) t = {settings.moveBudget, {500, 1500, 3000}, 100};
+            if (n <= 6 || rate >= target || t.amountPercent <= 10) continue;
+            t.amountPercent = std::max(10, t.amountPercent * (rate < target / 2 ? 70 : 85) / 100);
+            std::string error;
+            if (auto spec = levels::makeLevel(n, settings.designSeed, tuning, error)) {
+                specs[k] = *spec;
+                again.push_back(k);
+                say("level " + std::to_string(n) + ": " + std::to_string(static_cast<int>(rate * 100)) +
+                    "% at the budget, asks for " + std::to_string(t.amountPercent) + "% of its targets");
+            }
+        }
+        todo = again;
     }
-    run.seed = settings.playSeed;
-    auto budget = runPlayouts(jobs, run, resources);
-    gamesPlayed += static_cast<long long>(jobs.size()) * settings.playouts;
     std::vector<int> moves(specs.size());
     for (std::size_t k = 0; k < specs.size(); ++k) {
         std::vector<int> done;
@@ -127,7 +160,7 @@ std::vector<LevelReport> calibrateLevels(const std::vector<int>& numbers, levels
         rep.starScores = starScores(rep.stats.winScores);
         rep.stats.stars = {};
         for (int score : rep.stats.winScores) rep.stats.stars[static_cast<std::size_t>(starsFor(score, rep.starScores))]++;
-        tuning[specs[k].number] = {moves[k], rep.starScores};
+        tuning[specs[k].number] = {moves[k], rep.starScores, tuning[specs[k].number].amountPercent};
     }
     return reports;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The playtest report: one JSON document (data/levels/report.json) with every level's pass rate,
+// The playtest report: one JSON document (data/levels/playtest/report.json) with every level's pass rate,
 // its confidence interval and target, moves, score percentiles and stars, and a chart of pass
-// rate by level against the target curve (data/levels/difficulty.svg) that opens in a browser.
+// rate by level against the target curve (data/levels/playtest/difficulty.svg) that opens in a browser.
 
 #include <string>
 #include <vector>

@@ -33,6 +33,8 @@ std::string readFile(const fs::path& p) {
 }
 
 bool writeFile(const fs::path& p, const std::string& text) {
+    std::error_code ignored;
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ignored);
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << text;
     out.flush();
@@ -65,8 +67,10 @@ int fileMoves(const std::string& text) {
 
 int main(int argc, char** argv) {
     const fs::path source = CC_SOURCE_DIR;
-    fs::path report = source / "data" / "levels" / "report.json";
-    fs::path chart = source / "data" / "levels" / "difficulty.svg";
+    // Beside the level files but in a folder of their own: every JSON file directly in
+    // data/levels is read as a level.
+    fs::path report = source / "data" / "levels" / "playtest" / "report.json";
+    fs::path chart = source / "data" / "levels" / "playtest" / "difficulty.svg";
     const fs::path tuningPath = source / "tools" / "levelgen" / "tuning.tsv";
     int from = 1, to = levels::kLastLevel, playouts = 1000, threads = 10, budget = 100;
     bool calibrate = false;
@@ -154,8 +158,8 @@ int main(int argc, char** argv) {
     facts.games = games;
     facts.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     facts.notes = std::string(calibrate ? "calibration run" : "measurement of the committed levels") +
-                  "; the bot makes swaps only (the in-game boosters have no effect on the board yet) and a won game "
-                  "ends with the board's current level end (no auto-play of the remaining moves yet)";
+                  "; the bot makes swaps only (it uses no boosters) and a won game's score includes the auto-play "
+                  "of its spare moves";
     if (!writeFile(report, playtest::reportJson(reports, facts)) || !writeFile(chart, playtest::difficultySvg(reports, facts))) {
         std::cerr << "cannot write " << report.string() << " or " << chart.string() << "\n";
         return 1;
