@@ -93,6 +93,11 @@ TEST(Soak, TheChecksSeeABrokenBoard) {
     EXPECT_NE(joined(checkAtRest(*b)).find("shown off its cell"), std::string::npos);
     view->localPosition.x -= 0.5f;
     EXPECT_TRUE(checkAtRest(*b).empty());
+
+    GameObject& parked = tg->world.create("Parked", &b->root());  // as a released piece's view waits
+    parked.setActive(false);
+    tg->tweens.moveTo(parked, {1, 1, 0}, 1.0);
+    EXPECT_NE(joined(checkAtRest(*b)).find("tween runs on the hidden object Parked"), std::string::npos);
 }
 
 // Found by the soak (level 260, seed 4): in the play scene the tutorial starts before the board

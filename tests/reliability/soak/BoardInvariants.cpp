@@ -69,6 +69,13 @@ std::vector<std::string> checkAtRest(const Board& board) {
             out.push_back(cell(n) + "its piece has no view");
         }
     }
+    // The views of released pieces wait hidden under the board's root: no tween may run on one
+    // (release stops them; one started later would show on the next piece to take the view).
+    const TweenEngine& tweens = board.engine().tweens;
+    const GameObject& root = board.root();
+    for (std::size_t k = 0; k < root.childCount(); ++k)
+        if (const GameObject* c = root.child(k); c && !c->activeSelf() && tweens.isTweening(c->id()))
+            out.push_back("a tween runs on the hidden object " + std::string(c->name()) + " under the board");
     if (pieces != board.liveItemCount())
         out.push_back(std::to_string(board.liveItemCount()) + " live pieces in the pool but " + std::to_string(pieces) +
                       " in cells");

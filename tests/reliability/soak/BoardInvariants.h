@@ -19,7 +19,8 @@ std::vector<std::string> checkCellLinks(const Board& board);
 
 // While the board waits for a swap: nothing is being destroyed, dropped, flown or matched, the
 // swap lock is released, no piece is mid-swap, mid-fall or mid-change, pieces sit only in cells
-// that can hold one and are shown on their cells, and every live piece of the pool is in a cell.
+// that can hold one and are shown on their cells, every live piece of the pool is in a cell, and
+// no tween runs on a hidden object under the board (a released piece's view waiting for reuse).
 std::vector<std::string> checkAtRest(const Board& board);
 
 // Once the level is over (its end screen opens): nothing is being destroyed, dropped, flown or
