@@ -154,7 +154,7 @@ SoakReport soakLevel(Game& game, std::string_view levelText, std::string_view so
                            "leave the board without a move") &&
                 !p.board()->acceptsInput())
                 continue;
-            if (!p.full()) p.noMove(*p.board());
+            if (!p.full() && p.board()) p.noMove(*p.board());
             break;
         }
         const std::size_t pick = options.choose ? options.choose(b, swaps) : choose() % swaps.size();
