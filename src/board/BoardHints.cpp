@@ -4,6 +4,9 @@
 // guarded by a counter so at most one of each runs.
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/LevelLoader.h"
@@ -141,6 +144,58 @@ bool Board::GetHintByBreaker() {
     return false;
 }
 
+namespace {
+// What the colour hint search asks of each cell: the colour of its piece when that can match
+// (kNoColour otherwise, and off the board), and whether a piece there can move. The search asks
+// this for every colour, cell, shape and neighbour, so a board of up to kTabled cells has it
+// worked out once per search; a larger one has it worked out at each question.
+class HintCells {
+public:
+    static constexpr int kNoColour = INT_MIN;
+    static constexpr std::size_t kTabled = 256;
+
+    explicit HintCells(Board& board) : board_(board) {
+        const auto cells = static_cast<std::size_t>(board.rows()) * static_cast<std::size_t>(board.columns());
+        tabled_ = cells <= kTabled && board.nodes.size() >= cells;
+        if (!tabled_) return;
+        for (int r = 0; r < board.rows(); ++r)
+            for (int c = 0; c < board.columns(); ++c) {
+                const std::size_t k = index(r, c);
+                colour_[k] = look(r, c);
+                movable_[k] = move(r, c);
+            }
+    }
+    int colour(int r, int c) const {
+        if (!tabled_) return look(r, c);
+        return inside(r, c) ? colour_[index(r, c)] : kNoColour;
+    }
+    bool movable(int r, int c) const {
+        if (!tabled_) return move(r, c);
+        return inside(r, c) && movable_[index(r, c)];
+    }
+    Item& piece(int r, int c) const { return *board_.GetNode(r, c)->item; }
+
+private:
+    bool inside(int r, int c) const { return r >= 0 && c >= 0 && r < board_.rows() && c < board_.columns(); }
+    std::size_t index(int r, int c) const {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(board_.columns()) + static_cast<std::size_t>(c);
+    }
+    int look(int r, int c) const {
+        const Node* n = board_.GetNode(r, c);
+        return n && n->item && n->item->Matchable() ? n->item->color : kNoColour;
+    }
+    bool move(int r, int c) const {
+        const Node* n = board_.GetNode(r, c);
+        return n && n->item && n->item->Movable();
+    }
+
+    Board& board_;
+    bool tabled_ = false;
+    std::array<int, kTabled> colour_;
+    std::array<bool, kTabled> movable_;
+};
+}  // namespace
+
 bool Board::GetHintByColor() {
     // The twelve shapes: the mover's offset, then the two partners' offsets, from B = (r, c).
     struct Shape {
@@ -152,49 +207,45 @@ bool Board::GetHintByColor() {
         {0, -1, 0, +1, 0, +2}, {0, +1, 0, -1, 0, -2}, {-1, 0, +1, 0, +2, 0}, {+1, 0, -1, 0, -2, 0},
     };
     std::vector<int>& colors = Shuffle(levelLoader().usingColors);  // the level's own list is reordered
+    const HintCells cells(*this);
+    auto hint = [&](std::pair<int, int> x, std::pair<int, int> y, std::pair<int, int> z) {
+        hintItems.assign({cells.piece(x.first, x.second).ref(), cells.piece(y.first, y.second).ref(),
+                          cells.piece(z.first, z.second).ref()});
+    };
     for (int k : colors) {
         for (int c = 0; c < columns_; ++c) {
             for (int r = 0; r < rows_; ++r) {
-                Node* b = GetNode(r, c);
-                if (!b || !b->item || !b->item->Movable()) continue;
-                // A shape is a hint when its three cells pass CheckHintNode's test; they are
-                // tested here without building the list, which only the winning shape needs (the
-                // watch runs this over every cell, shape and colour of a board without a hint).
+                if (!cells.movable(r, c)) continue;
+                // A shape is a hint when its mover can move and its three cells hold matchable
+                // pieces of colour k (CheckHintNode's test).
                 for (const Shape& s : shapes) {
-                    Item* mover = hintCandidate(GetNode(r + s.mr, c + s.mc), k, true);
-                    Item* first = mover ? hintCandidate(GetNode(r + s.ar, c + s.ac), k, false) : nullptr;
-                    Item* second = first ? hintCandidate(GetNode(r + s.br, c + s.bc), k, false) : nullptr;
-                    if (second) {
-                        hintItems.assign({mover->ref(), first->ref(), second->ref()});
+                    if (cells.colour(r + s.mr, c + s.mc) == k && cells.movable(r + s.mr, c + s.mc) &&
+                        cells.colour(r + s.ar, c + s.ac) == k && cells.colour(r + s.br, c + s.bc) == k) {
+                        hint({r + s.mr, c + s.mc}, {r + s.ar, c + s.ac}, {r + s.br, c + s.bc});
                         return true;
                     }
                 }
                 // Try 13: B between matching pieces on both axes.
                 hintItems.clear();
                 int h = 0, v = 0, n = 0;
-                Item* got[4] = {};
-                Node* around[] = {b->LeftNeighbor(), b->RightNeighbor(), b->TopNeighbor(), b->BottomNeighbor()};
+                std::pair<int, int> got[4] = {};
+                const std::pair<int, int> around[] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};  // left, right, top, bottom
                 for (int side = 0; side < 4; ++side) {
-                    Node* a = around[side];
-                    if (a && a->item && a->item->Matchable() && a->item->color == k) {
-                        got[n++] = a->item;
+                    if (cells.colour(around[side].first, around[side].second) == k) {
+                        got[n++] = around[side];
                         (side < 2 ? h : v) += 1;
                     }
                 }
-                auto hint = [this](Item* x, Item* y, Item* z) {
-                    hintItems.push_back(x->ref());
-                    hintItems.push_back(y->ref());
-                    hintItems.push_back(z->ref());
-                };
+                auto moves = [&](int g) { return cells.movable(got[g].first, got[g].second); };
                 if (n == 3 && h == 1 && v == 2) {
-                    if (got[0]->Movable()) hint(got[0], got[1], got[2]);  // beside, top, bottom
+                    if (moves(0)) hint(got[0], got[1], got[2]);  // beside, top, bottom
                 } else if (n == 3 && h == 2 && v == 1) {
-                    if (got[2]->Movable()) hint(got[0], got[1], got[2]);  // left, right, above or below
+                    if (moves(2)) hint(got[0], got[1], got[2]);  // left, right, above or below
                 } else if (n == 4) {
-                    if (got[0]->Movable()) hint(got[0], got[2], got[3]);
-                    else if (got[1]->Movable()) hint(got[1], got[2], got[3]);
-                    else if (got[2]->Movable()) hint(got[0], got[1], got[2]);
-                    else if (got[3]->Movable()) hint(got[0], got[1], got[3]);
+                    if (moves(0)) hint(got[0], got[2], got[3]);
+                    else if (moves(1)) hint(got[1], got[2], got[3]);
+                    else if (moves(2)) hint(got[0], got[1], got[2]);
+                    else if (moves(3)) hint(got[0], got[1], got[3]);
                 }
                 if (!hintItems.empty()) return true;
             }

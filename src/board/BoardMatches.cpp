@@ -35,15 +35,17 @@ void Board::GetMatches(FIND_DIRECTION direction, int matches, MatchLists& out) c
     // pass over the rows and one over the columns mark the cells whose row or column stretch of one
     // colour is long enough; only those are asked for their run, in board order as before. A cell
     // left unmarked would have given an empty list: its stretch bounds its run from above.
+    std::array<int, kMarkedCells> keys;
+    for (std::size_t k = 0; k < cells; ++k) keys[k] = runKey(nodes[k]);
     std::array<bool, kMarkedCells> candidate{};
     auto markLine = [&](int count, int length, auto cellAt) {
         for (int line = 0; line < count; ++line) {
             int start = 0;
             while (start < length) {
-                const int key = runKey(nodes[cellAt(line, start)]);
+                const int key = keys[cellAt(line, start)];
                 int end = start + 1;
                 if (key != kNoRun)
-                    while (end < length && runKey(nodes[cellAt(line, end)]) == key) ++end;
+                    while (end < length && keys[cellAt(line, end)] == key) ++end;
                 if (key != kNoRun && end - start >= matches)
                     for (int k = start; k < end; ++k) candidate[cellAt(line, k)] = true;
                 start = end;

@@ -61,15 +61,10 @@ bool runMember(const Item* p, int color) {
     return p && !p->destroying && p->color == color && p->Matchable() && p->node;
 }
 
-// The length of the run of `color` through `start` along its row (or column) without the
-// duplicate check: an upper bound of what FindMoreMatches collects, at a fraction of its cost.
-int runBound(const Node& start, int color, bool row) {
-    const Board& board = *start.board;
-    const int columns = board.columns();
-    const Node* here = board.nodes.data() + board.NodeOrder(start.i, start.j);
-    const int stride = row ? 1 : columns;
-    const int before = row ? start.j : start.i;
-    const int after = row ? columns - 1 - start.j : board.rows() - 1 - start.i;
+// The length of the stretch of `color` through `here` (a member of it) along a line of the cell
+// array: `stride` apart, `before` and `after` cells to the line's ends. Without the duplicate
+// check it bounds from above what FindMoreMatches collects, at a fraction of its cost.
+int runBound(const Node* here, int color, int stride, int before, int after) {
     int length = 1;
     for (int k = 1; k <= before && runMember(here[-k * stride].item, color); ++k) ++length;
     for (int k = 1; k <= after && runMember(here[k * stride].item, color); ++k) ++length;
@@ -117,13 +112,15 @@ bool Node::FindMatches(FIND_DIRECTION direction, int matches, std::vector<Item*>
     const int color = item->color;
     // Most cells are in no run: a walk that skips the duplicate check and keeps no list bounds the
     // run's length from above, and a bound under `matches` means the list would be dropped anyway.
-    const bool startCounts = runMember(item, color);
-    if (direction != FIND_DIRECTION::COLUMN && startCounts && runBound(*this, color, true) >= matches) {
+    if (!runMember(item, color)) return true;  // neither walk would take even this piece
+    const int columns = board->columns_;
+    const Node* here = board->nodes.data() + board->NodeOrder(i, j);
+    if (direction != FIND_DIRECTION::COLUMN && runBound(here, color, 1, j, columns - 1 - j) >= matches) {
         FindMoreMatches(color, out, FIND_DIRECTION::ROW);
         if (static_cast<int>(out.size()) < matches) out.clear();
     }
     // A kept row run starts with this piece, so the column walk would add nothing to it.
-    if (direction != FIND_DIRECTION::ROW && out.empty() && startCounts && runBound(*this, color, false) >= matches) {
+    if (direction != FIND_DIRECTION::ROW && out.empty() && runBound(here, color, columns, i, board->rows_ - 1 - i) >= matches) {
         FindMoreMatches(color, out, FIND_DIRECTION::COLUMN);
         if (static_cast<int>(out.size()) < matches) out.clear();
     }

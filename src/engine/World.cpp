@@ -20,6 +20,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
     } else {
         const auto index = static_cast<std::uint32_t>(objects_.size());
         object = &objects_.emplace_back(*this, ObjectId{index, 1}, std::move(name));
+        slots_.push_back(object);
     }
     ++live_;
     if (parent && parent->alive_) {

@@ -32,13 +32,13 @@ public:
     void destroy(GameObject& object);
     void destroy(ObjectId id);
 
+    // Through `slots_`: every lookup of a reference, a task's owner or a tween's target comes
+    // here, and a plain array costs less than the deque's own indexing.
     bool alive(ObjectId id) const {
-        return id.index < objects_.size() && objects_[id.index].id_.generation == id.generation &&
-               objects_[id.index].alive_;
+        return id.index < slots_.size() && slots_[id.index]->id_.generation == id.generation &&
+               slots_[id.index]->alive_;
     }
-    GameObject* get(ObjectId id) const {
-        return alive(id) ? const_cast<GameObject*>(&objects_[id.index]) : nullptr;
-    }
+    GameObject* get(ObjectId id) const { return alive(id) ? slots_[id.index] : nullptr; }
 
     // An object by path of names. The first name is looked for among the roots, then anywhere;
     // the rest are children in turn. Inactive objects are found too: callers check activity.
@@ -81,6 +81,7 @@ private:
 
     Engine& engine_;
     std::deque<GameObject> objects_;  // deque: addresses stay put as it grows
+    std::vector<GameObject*> slots_;  // &objects_[k] for every slot k
     std::vector<std::uint32_t> free_;
     std::vector<ObjectId> roots_;
     std::vector<ObjectId> destroyed_;
