@@ -266,6 +266,13 @@ void placeTheme(LevelSpec& l, Theme theme, int n, Random& r, bool secondary) {
             for (int k = 1; k <= kinds; ++k) addTarget(l, TARGET_TYPE::COLLECTIBLE, amount(l, 2, n, 0.006, 5), k);
             for (int j = 0; j < w; ++j)
                 if (l.playable(h - 1, j)) l.collectColumns.push_back(j);
+            // A treasure stops for good on a square above a hole (it falls straight down), so
+            // every such square is an exit too; without it a board with a bite out of its bottom
+            // row or a pillar could hold a treasure where it can never be brought down.
+            for (int i = 0; i + 1 < h; ++i)
+                for (int j = 0; j < w; ++j)
+                    if (l.playable(i, j) && l.tiles[static_cast<std::size_t>(l.order(i + 1, j))] == TILE_TYPE::NONE)
+                        l.collectNodes.push_back(l.order(i, j));
             l.collectibleMax = kinds + 1;
             for (int j = 0; j < w; ++j)
                 if (l.playable(0, j) && (j == w / 2 || j == w / 2 - 1)) {

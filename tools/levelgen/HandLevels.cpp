@@ -28,8 +28,8 @@ bool level1(LevelSpec& l, std::string& e) {
               e))
         return false;
     useColours(l, {10, 10, 0, 0, 10, 10}, {1, 1, 0, 0, 1, 1});
-    l.targets[0] = {TARGET_TYPE::COOKIE, 30, 5};
-    l.targetText = "Collect 30 red cookies";
+    l.targets[0] = {TARGET_TYPE::COOKIE, 12, 5};  // the first level: a short one
+    l.targetText = "Collect 12 red cookies";
     return true;
 }
 

@@ -25,4 +25,6 @@ double targetPassRate(int n) {
     return std::clamp(p, 0.2, 0.97);
 }
 
+double calibrationTarget(int n) { return n <= 6 ? 0.99 : targetPassRate(n); }
+
 }  // namespace cc::levels

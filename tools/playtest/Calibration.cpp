@@ -96,7 +96,8 @@ std::vector<LevelReport> calibrateLevels(const std::vector<int>& numbers, levels
             const double target = levels::targetPassRate(n);
             levels::LevelTuning& t = tuning[n];
             if (t.moves == 0) t = {settings.moveBudget, {500, 1500, 3000}, 100};
-            if (n <= 6 || rate >= target || t.amountPercent <= 10) continue;
+            // A little above the target, so the moves chosen stay inside the budget.
+            if (n <= 6 || rate >= target + 0.05 || t.amountPercent <= 10) continue;
             t.amountPercent = std::max(10, t.amountPercent * (rate < target / 2 ? 70 : 85) / 100);
             std::string error;
             if (auto spec = levels::makeLevel(n, settings.designSeed, tuning, error)) {
@@ -117,7 +118,8 @@ std::vector<LevelReport> calibrateLevels(const std::vector<int>& numbers, levels
             ++played;
             if (r.completed) done.push_back(r.movesUsed);
         }
-        moves[k] = movesForTarget(done, played, levels::targetPassRate(specs[k].number), settings.moveBudget);
+        moves[k] = movesForTarget(done, played, levels::calibrationTarget(specs[k].number), settings.moveBudget);
+        if (specs[k].number <= 6) moves[k] = std::max(moves[k], kLessonMoves);
     }
     // 2. The check at exactly those moves, with fresh games; levels outside the band are nudged a
     //    move at a time and checked again.

@@ -18,6 +18,11 @@
 
 namespace cc::playtest {
 
+// The fewest moves a lesson level (1 to 6) gets: a first-time player is still finding out how the
+// swaps work and should not lose the first levels for want of moves; the pass rate stays inside
+// the band of the 95 % target.
+inline constexpr int kLessonMoves = 20;
+
 struct CalibrationSettings {
     int playouts = 1000;
     int threads = 10;

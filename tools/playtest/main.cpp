@@ -1,11 +1,12 @@
 // playtest: plays levels headless with the bot on many threads and reports how hard they are.
 //
-//   playtest [--levels A-B] [--playouts N] [--threads T]           measure the committed levels
-//   playtest --calibrate [--levels A-B] [--playouts N] [--threads T] [--budget M]
+//   playtest [--levels A-B,N,...] [--playouts N] [--threads T]           measure the committed levels
+//   playtest --calibrate [--levels A-B,N,...] [--playouts N] [--threads T] [--budget M]
 //            set moves and star scores from bot play (tools/levelgen/tuning.tsv), rewrite the
 //            level files and the report
 //   --report FILE, --chart FILE   where the report and the chart go (default data/levels/)
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,9 +43,29 @@ bool writeFile(const fs::path& p, const std::string& text) {
 }
 
 int usage() {
-    std::cerr << "usage: playtest [--calibrate] [--levels A-B] [--playouts N] [--threads T] [--budget M]\n"
+    std::cerr << "usage: playtest [--calibrate] [--levels A-B,N,...] [--playouts N] [--threads T] [--budget M]\n"
                  "                [--report FILE] [--chart FILE]\n";
     return 2;
+}
+
+// "A-B", "N" or a comma-separated list of them, each inside 1..500; false for anything else.
+bool parseLevelList(const std::string& text, std::vector<int>& out) {
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, comma - at);
+        int from = 0, to = 0;
+        char tail = 0;
+        const int got = std::sscanf(item.c_str(), "%d-%d%c", &from, &to, &tail);
+        if (got == 1 && item.find('-') == std::string::npos) to = from;
+        else if (got != 2) return false;
+        if (from < 1 || to > levels::kLastLevel || from > to) return false;
+        for (int n = from; n <= to; ++n) out.push_back(n);
+        at = comma + 1;
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return !out.empty();
 }
 
 // The star scores written in a level file.
@@ -72,7 +93,8 @@ int main(int argc, char** argv) {
     fs::path report = source / "data" / "levels" / "playtest" / "report.json";
     fs::path chart = source / "data" / "levels" / "playtest" / "difficulty.svg";
     const fs::path tuningPath = source / "tools" / "levelgen" / "tuning.tsv";
-    int from = 1, to = levels::kLastLevel, playouts = 1000, threads = 10, budget = 100;
+    std::vector<int> numbers;
+    int playouts = 1000, threads = 10, budget = 100;
     bool calibrate = false;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
@@ -81,8 +103,7 @@ int main(int argc, char** argv) {
             calibrate = true;
         } else if (a == "--levels") {
             const char* v = value();
-            if (!v || std::sscanf(v, "%d-%d", &from, &to) < 1) return usage();
-            if (!std::strchr(v, '-')) to = from;
+            if (!v || !parseLevelList(v, numbers)) return usage();
         } else if (a == "--playouts" || a == "--threads" || a == "--budget") {
             const char* v = value();
             if (!v || std::atoi(v) < 1) return usage();
@@ -95,9 +116,8 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (from < 1 || to > levels::kLastLevel || from > to) return usage();
-    std::vector<int> numbers;
-    for (int n = from; n <= to; ++n) numbers.push_back(n);
+    if (numbers.empty())
+        for (int n = 1; n <= levels::kLastLevel; ++n) numbers.push_back(n);
     auto resources = std::make_shared<ResourceStore>(source);
     const auto start = std::chrono::steady_clock::now();
     long long games = 0;
