@@ -28,6 +28,10 @@ void MainLoopMailbox::expect() {
 }
 
 void MainLoopMailbox::drain() {
+    // The store's look calls this every half second: with nothing posted it returns before the
+    // local queue is made (a deque allocates even when empty), so an idle game allocates nothing.
+    // `hasMail` is only cleared under the lock together with taking the queue.
+    if (!shared_->hasMail.load()) return;
     std::deque<std::pair<std::function<void()>, bool>> mail;
     {
         std::lock_guard lock(shared_->mutex);
