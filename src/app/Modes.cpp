@@ -4,6 +4,7 @@
 #include "app/ModeRegistry.h"
 #include "app/PlayMode.h"
 #include "app/ScreenshotAllMode.h"
+#include "app/StartupProbeMode.h"
 #include "app/ValidateLevelMode.h"
 
 namespace cc::app {
@@ -12,6 +13,7 @@ void registerModes(ModeRegistry& registry) {
     registry.add(std::make_unique<ValidateLevelMode>());
     registry.add(std::make_unique<BoardRunnerMode>());
     registry.add(std::make_unique<ScreenshotAllMode>());
+    registry.add(std::make_unique<StartupProbeMode>());
     registry.setDefault(std::make_unique<PlayMode>());
 }
 

@@ -50,6 +50,23 @@ ClipRect boundsOf(const Affine& m, float halfW, float halfH) {
             static_cast<int>(std::ceil(y1))};
 }
 
+// Whether the sprite's rectangle placed by `m` reaches into `clip` (with a pixel of slack for the
+// snapping to whole pixels). A sprite wholly outside is neither drawn nor asked of the texture
+// cache, so the map's grounds above and below the view are not rasterised until scrolled to.
+bool reaches(const ClipRect& clip, const Affine& m, const LocalRect& r) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float x : {r.x0, r.x1})
+        for (float y : {r.y0, r.y1}) {
+            const Vec3 p = m.apply({x, y, 0});
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+    return x1 + 2 >= static_cast<float>(clip.x0) && x0 - 2 <= static_cast<float>(clip.x1) &&
+           y1 + 2 >= static_cast<float>(clip.y0) && y0 - 2 <= static_cast<float>(clip.y1);
+}
+
 bool isSelfOrBelow(const GameObject* o, const GameObject* ancestor) {
     for (; o; o = o->parent())
         if (o == ancestor) return true;
@@ -152,7 +169,7 @@ void SceneRenderer::draw(const Letterbox& lb) {
         if (clip.empty()) continue;
         list_.setClip(clip);
         const Affine m = placeOf(o);
-        if (obj.sprite) drawSprite(*obj.sprite, m);
+        if (obj.sprite && reaches(clip, m, spriteRect(*obj.sprite))) drawSprite(*obj.sprite, m);
         if (obj.text) drawText(*obj.text, m);
         if (obj.particles) drawParticles(*obj.particles, m, spaceOf(o));
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,39 @@ SDL_Surface* rasteriseSvg(const std::string& bytes, int width, int height) {
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     return s;
+}
+
+// The size an SVG declares on its root element (plain numbers or px, as all of ours are), read
+// without rasterising it: rasterising every picture once at its own size only to learn that size
+// was half of the start-up's rasterising and the map's largest rasters. Empty when the file says
+// it some other way; then the picture is rasterised to find out.
+std::optional<Vec2> declaredSvgSize(const std::string& text) {
+    const std::size_t open = text.find("<svg");
+    if (open == std::string::npos) return std::nullopt;
+    const std::size_t close = text.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    const std::string_view tag(text.data() + open, close - open);
+    auto number = [&](std::string_view name) -> std::optional<float> {
+        for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+            const char before = tag[at - 1];
+            if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
+            std::size_t v = at + name.size();
+            if (tag.substr(v, 2) != "=\"") continue;
+            v += 2;
+            const std::size_t end = tag.find('"', v);
+            if (end == std::string_view::npos) return std::nullopt;
+            std::string value(tag.substr(v, end - v));
+            if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
+            char* stop = nullptr;
+            const float f = std::strtof(value.c_str(), &stop);
+            if (value.empty() || *stop != '\0' || !(f > 0)) return std::nullopt;
+            return f;
+        }
+        return std::nullopt;
+    };
+    const auto w = number("width"), h = number("height");
+    if (!w || !h) return std::nullopt;
+    return Vec2{std::ceil(*w), std::ceil(*h)};  // SDL_image's own rounding of a natural size
 }
 
 }  // namespace
@@ -63,6 +97,10 @@ TextureCache::Source* TextureCache::source(std::string_view path) {
     s.svg = file->extension() == ".svg";
     SDL_Surface* surface = nullptr;
     if (s.svg) {
+        if (const auto size = declaredSvgSize(s.bytes)) {
+            s.natural = *size;  // rasterised when first drawn, at the size it is drawn
+            return &s;
+        }
         surface = rasteriseSvg(s.bytes, 0, 0);
     } else {
         SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));

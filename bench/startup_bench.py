@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Cold start and memory of the desktop build, repeatable.
+
+Starts cookie-cascade --startup-probe (headless, every frame drawn, a fresh --data-dir each run),
+which taps the splash's play button as soon as it is up and stops at the first drawn frame in which
+the map takes input. Reports the medians of: wall time from starting the process to that frame,
+CPU time to it, frames run, and the peak resident memory; then the same runs playing level 1 for
+--play-seconds of game time (standing swaps) and the peak memory after that.
+
+  bench/startup_bench.py [--app build/release/src/app/cookie-cascade] [--runs 5] [--play-seconds 20]
+"""
+
+import argparse
+import json
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def probe(app, play_seconds):
+    with tempfile.TemporaryDirectory(prefix="cc-startup-") as data:
+        args = [app, "--startup-probe", "--data-dir", data]
+        if play_seconds > 0:
+            args += ["--play-seconds", str(play_seconds)]
+        began = time.monotonic_ns()  # the clock the probe prints (CLOCK_MONOTONIC)
+        done = subprocess.run(args, capture_output=True, text=True)
+        if done.returncode != 0:
+            sys.exit(f"{' '.join(args)} failed ({done.returncode}):\n{done.stderr}")
+        line = [l for l in done.stdout.splitlines() if l.startswith("{")][-1]
+        r = json.loads(line)
+        r["interactive_ms"] = (r["interactive_ns"] - began) / 1e6
+        return r
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--app", default="build/release/src/app/cookie-cascade")
+    p.add_argument("--runs", type=int, default=5)
+    p.add_argument("--play-seconds", type=float, default=20)
+    o = p.parse_args()
+
+    def median(runs, key):
+        return statistics.median(r[key] for r in runs)
+
+    starts = [probe(o.app, 0) for _ in range(o.runs)]
+    print(f"cold start to the interactive map, median of {o.runs}:")
+    print(f"  wall {median(starts, 'interactive_ms'):.0f} ms (from exec), CPU {median(starts, 'interactive_cpu_ms'):.0f} ms, "
+          f"{median(starts, 'map_frames'):.0f} frames, peak RSS {median(starts, 'interactive_peak_rss_mb'):.1f} MB")
+    print("  wall per run: " + ", ".join(f"{r['interactive_ms']:.0f}" for r in starts))
+    if o.play_seconds > 0:
+        plays = [probe(o.app, o.play_seconds) for _ in range(o.runs)]
+        print(f"then level 1 played for {o.play_seconds:g} s of game time, median of {o.runs}:")
+        print(f"  peak RSS {median(plays, 'peak_rss_mb'):.1f} MB, CPU of the play {median(plays, 'play_cpu_ms'):.0f} ms, "
+              f"{median(plays, 'turns'):.0f} turns")
+
+
+if __name__ == "__main__":
+    main()
