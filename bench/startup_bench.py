@@ -8,10 +8,12 @@ CPU time to it, frames run, and the peak resident memory; then the same runs pla
 --play-seconds of game time (standing swaps) and the peak memory after that.
 
   bench/startup_bench.py [--app build/release/src/app/cookie-cascade] [--runs 5] [--play-seconds 20]
+                         [--window 546x972]
 """
 
 import argparse
 import json
+import re
 import statistics
 import subprocess
 import sys
@@ -19,17 +21,19 @@ import tempfile
 import time
 
 
-def probe(app, play_seconds):
+def probe(app, play_seconds, window):
     with tempfile.TemporaryDirectory(prefix="cc-startup-") as data:
-        args = [app, "--startup-probe", "--data-dir", data]
+        args = [app, "--startup-probe", "--data-dir", data, "--window", window]
         if play_seconds > 0:
             args += ["--play-seconds", str(play_seconds)]
         began = time.monotonic_ns()  # the clock the probe prints (CLOCK_MONOTONIC)
         done = subprocess.run(args, capture_output=True, text=True)
         if done.returncode != 0:
             sys.exit(f"{' '.join(args)} failed ({done.returncode}):\n{done.stderr}")
-        line = [l for l in done.stdout.splitlines() if l.startswith("{")][-1]
-        r = json.loads(line)
+        found = re.search(r'\{"interactive_ns".*?\}', done.stdout)  # the game's log may share stdout
+        if not found:
+            sys.exit(f"{' '.join(args)} printed no figures:\n{done.stdout}")
+        r = json.loads(found.group(0))
         r["interactive_ms"] = (r["interactive_ns"] - began) / 1e6
         return r
 
@@ -38,22 +42,26 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--app", default="build/release/src/app/cookie-cascade")
     p.add_argument("--runs", type=int, default=5)
+    # The window the desktop build opens on a 1080-pixel-high screen (90% of its height, portrait);
+    # 1080x1920 is the canvas at full size.
+    p.add_argument("--window", default="546x972")
     p.add_argument("--play-seconds", type=float, default=20)
     o = p.parse_args()
 
     def median(runs, key):
         return statistics.median(r[key] for r in runs)
 
-    starts = [probe(o.app, 0) for _ in range(o.runs)]
+    starts = [probe(o.app, 0, o.window) for _ in range(o.runs)]
     print(f"cold start to the interactive map, median of {o.runs}:")
     print(f"  wall {median(starts, 'interactive_ms'):.0f} ms (from exec), CPU {median(starts, 'interactive_cpu_ms'):.0f} ms, "
           f"{median(starts, 'map_frames'):.0f} frames, peak RSS {median(starts, 'interactive_peak_rss_mb'):.1f} MB")
     print("  wall per run: " + ", ".join(f"{r['interactive_ms']:.0f}" for r in starts))
     if o.play_seconds > 0:
-        plays = [probe(o.app, o.play_seconds) for _ in range(o.runs)]
+        plays = [probe(o.app, o.play_seconds, o.window) for _ in range(o.runs)]
         print(f"then level 1 played for {o.play_seconds:g} s of game time, median of {o.runs}:")
         print(f"  peak RSS {median(plays, 'peak_rss_mb'):.1f} MB, CPU of the play {median(plays, 'play_cpu_ms'):.0f} ms, "
-              f"{median(plays, 'turns'):.0f} turns")
+              f"{median(plays, 'turns'):.0f} turns, textures {median(plays, 'texture_mb'):.1f} MB "
+              f"from {median(plays, 'rasterisations'):.0f} rasterisations")
 
 
 if __name__ == "__main__":

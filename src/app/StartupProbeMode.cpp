@@ -194,7 +194,9 @@ int StartupProbeMode::run(const AppContext& c) {
           << ", \"interactive_cpu_ms\": " << atMap.cpuMs << ", \"interactive_peak_rss_mb\": " << atMap.peakRssMb
           << ", \"splash_frames\": " << splashFrames << ", \"map_frames\": " << mapFrames
           << ", \"played_seconds\": " << played << ", \"turns\": " << swaps << ", \"play_cpu_ms\": "
-          << afterPlay.cpuMs - atMap.cpuMs << ", \"peak_rss_mb\": " << afterPlay.peakRssMb << "}\n";
+          << afterPlay.cpuMs - atMap.cpuMs << ", \"peak_rss_mb\": " << afterPlay.peakRssMb
+          << ", \"texture_mb\": " << static_cast<double>(host->renderer().textures().bytes()) / (1024.0 * 1024.0)
+          << ", \"rasterisations\": " << host->renderer().textures().rasterisations() << "}" << std::endl;
     return 0;
 }
 
