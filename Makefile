@@ -1,4 +1,5 @@
 # The two commands that matter: `make play` and `make test` (see README.md).
+SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 ARGS ?=
 
@@ -19,10 +20,12 @@ FUZZ_CI_SECONDS ?= 20
 test: deps
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
-	ctest --preset ci -j $(JOBS)
+	set -o pipefail; ctest --preset ci -j $(JOBS) 2>&1 | tee build/ci/ctest-summary.txt
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzz_programs -j $(JOBS)
 	fuzz/run.sh build/fuzz --time $(FUZZ_CI_SECONDS)
+	@# The tests' own summary again, as the last word of the run.
+	@grep -E "tests passed" build/ci/ctest-summary.txt
 
 # Optimised benchmarks; figures go to build/release/bench/*.json as well as the terminal.
 bench: deps
