@@ -5,7 +5,9 @@
 // owner object and a name; they end with their owner. A task must not hold a raw pointer to an
 // object across a wait: it holds an ObjectRef (or an ObjectId) and looks again after waking.
 
+#include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -16,6 +18,7 @@
 namespace cc {
 
 class TaskScheduler;
+class FramePool;
 
 namespace detail {
 
@@ -32,6 +35,21 @@ struct WaitState {
     std::function<bool()> predicate;
 };
 
+// A coroutine whose first parameter (for a member function: the object itself) is a component
+// takes its frame from its engine's frame pool.
+template <class Owner>
+concept FramePoolOwner = requires(Owner& owner) {
+    { owner.engine().tasks.framePool() } -> std::same_as<FramePool&>;
+};
+
+// Every frame starts with the pool it came from (none: the heap), so freeing it needs no owner.
+// 16 bytes keep the frame at the heap's own alignment.
+struct alignas(16) FrameHeader {
+    FramePool* pool = nullptr;
+};
+void* allocateFrame(FramePool* pool, std::size_t bytes);
+void releaseFrame(void* frame, std::size_t bytes) noexcept;
+
 }  // namespace detail
 
 class Task {
@@ -44,6 +62,14 @@ public:
         detail::WaitState wait;
         Handle parent;  // the task that awaits this one to its end
         Handle child;   // the task this one awaits
+
+        static void* operator new(std::size_t bytes) { return detail::allocateFrame(nullptr, bytes); }
+        template <class Owner, class... Rest>
+            requires detail::FramePoolOwner<Owner>
+        static void* operator new(std::size_t bytes, Owner& owner, Rest&...) {
+            return detail::allocateFrame(&owner.engine().tasks.framePool(), bytes);
+        }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { detail::releaseFrame(frame, bytes); }
 
         Task get_return_object() noexcept { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

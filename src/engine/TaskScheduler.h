@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/FramePool.h"
 #include "engine/ObjectId.h"
 #include "engine/Task.h"
 
@@ -54,6 +55,8 @@ public:
     Nanos nextTimedWake() const;
 
     const Clock& clock() const { return clock_; }
+    // Where the frames of the components' tasks come from (see Task.h).
+    FramePool& framePool() { return framePool_; }
     bool inEndOfFramePhase() const { return phase_ == Phase::EndOfFrame; }
 
 private:
@@ -75,6 +78,7 @@ private:
 
     const Clock& clock_;
     const World& world_;
+    FramePool framePool_;  // before the entries: it outlives the frames they hold
     std::vector<Entry> entries_;
     TaskId nextId_ = 1;
     Phase phase_ = Phase::None;
