@@ -196,7 +196,8 @@ int StartupProbeMode::run(const AppContext& c) {
           << ", \"played_seconds\": " << played << ", \"turns\": " << swaps << ", \"play_cpu_ms\": "
           << afterPlay.cpuMs - atMap.cpuMs << ", \"peak_rss_mb\": " << afterPlay.peakRssMb
           << ", \"texture_mb\": " << static_cast<double>(host->renderer().textures().bytes()) / (1024.0 * 1024.0)
-          << ", \"rasterisations\": " << host->renderer().textures().rasterisations() << "}" << std::endl;
+          << ", \"rasterisations\": " << host->renderer().textures().rasterisations()
+          << ", \"font_faces\": " << host->renderer().fonts().faceCount() << "}" << std::endl;
     return 0;
 }
 

@@ -16,6 +16,11 @@ FontFace::FontFace(SDL_Renderer* renderer, TTF_Font* font, int outline)
     : renderer_(renderer), font_(font), outline_(outline), lineSkip_(TTF_FontLineSkip(font)) {
     TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
     if (outline_ > 0) TTF_SetFontOutline(font_, outline_);
+    // Pages about eight glyphs high: a 1024 x 1024 page is 4 MB, and most faces draw a few
+    // digits or one word, so small faces with full-size pages were most of the memory in play.
+    const int glyph = TTF_FontHeight(font_) + 2 * outline_;
+    page_ = kMinPage;
+    while (page_ < kMaxPage && page_ < glyph * 8) page_ *= 2;
 }
 
 FontFace::~FontFace() {
@@ -46,17 +51,17 @@ float FontFace::kerning(char32_t a, char32_t b) const {
 }
 
 bool FontFace::place(int w, int h, int& x, int& y) {
-    if (w > kPage || h > kPage) return false;
-    if (pages_.empty() || shelfX_ + w > kPage) {
+    if (w > page_ || h > page_) return false;
+    if (pages_.empty() || shelfX_ + w > page_) {
         shelfX_ = 0;
         shelfY_ += shelfH_ + 1;
         shelfH_ = 0;
     }
-    if (pages_.empty() || shelfY_ + h > kPage) {
-        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPage, kPage);
+    if (pages_.empty() || shelfY_ + h > page_) {
+        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page_, page_);
         if (!page) return false;
-        std::vector<Uint32> clear(static_cast<std::size_t>(kPage) * kPage, 0x00FFFFFFu);
-        SDL_UpdateTexture(page, nullptr, clear.data(), kPage * 4);
+        std::vector<Uint32> clear(static_cast<std::size_t>(page_) * page_, 0x00FFFFFFu);
+        SDL_UpdateTexture(page, nullptr, clear.data(), page_ * 4);
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
         pages_.push_back(page);

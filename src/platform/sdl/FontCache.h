@@ -1,7 +1,8 @@
 #pragma once
 // Fonts at the sizes text is drawn, with their glyphs cached in atlas textures: each glyph is
-// rendered once per font, size and outline width, packed into 1024 x 1024 pages, and drawn from
-// there as a textured quad. A face also gives the layout its measures (GlyphMetrics).
+// rendered once per font, size and outline width, packed into pages (256 to 1024 pixels square,
+// about eight lines of the face high), and drawn from there as a textured quad. A face also gives
+// the layout its measures (GlyphMetrics).
 
 #include <cstdint>
 #include <list>
@@ -42,10 +43,10 @@ public:
 
     // The glyph's bitmap, rendered on first use; nullptr for a glyph with no ink (a space).
     const Glyph* glyph(char32_t c);
-    int pageSize() const { return kPage; }
+    int pageSize() const { return page_; }
 
 private:
-    static constexpr int kPage = 1024;
+    static constexpr int kMinPage = 256, kMaxPage = 1024;
     char32_t shown(char32_t c) const;  // what stands in for a character the font lacks
     bool place(int w, int h, int& x, int& y);
 
@@ -53,6 +54,7 @@ private:
     TTF_Font* font_;
     int outline_;
     int lineSkip_;
+    int page_ = kMaxPage;  // side of this face's pages
     std::vector<SDL_Texture*> pages_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
@@ -77,6 +79,7 @@ public:
 
     // Closes the faces let go this frame (their pages may still be in the frame's draw list).
     void endFrame() { retired_.clear(); }
+    std::size_t faceCount() const { return faces_.size(); }
 
 private:
     struct Entry {
