@@ -1,7 +1,8 @@
 // The renderer on SDL's software renderer (dummy video): pictures land where the canvas and the
 // camera put them, tinted and partly filled as asked, masks clip, text and particles draw, the
-// letterbox keeps the bars empty, neighbouring pictures meet without a seam, and drawing never
-// touches the game's randomness.
+// letterbox keeps the bars empty, neighbouring pictures meet without a seam, drawing never
+// touches the game's randomness, and a picture is rasterised only once it is in view, at the
+// size SDL_image gives it.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -290,6 +291,38 @@ TEST_F(SceneRendererTest, ParticlesDrawWithoutTouchingTheGamesRandomness) {
     Random after = engine->random;
     Random copy = before;
     EXPECT_EQ(after.next(), copy.next());
+}
+
+TEST_F(SceneRendererTest, PicturesAreRasterisedWhenFirstSeenAtTheSizeSdlImageGivesThem) {
+    const auto assets = dir.path() / "assets";
+    // Read from the root element without rasterising; one without a size is rasterised to learn it.
+    std::ofstream(assets / "T/odd.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" stroke-width=\"3\"\n"
+                                           "  width=\"12.5\" height=\"30px\"><rect width=\"5\" height=\"5\"/></svg>";
+    std::ofstream(assets / "T/boxed.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\">"
+                                             "<rect width=\"40\" height=\"20\"/></svg>";
+    TextureCache& textures = renderer->textures();
+    for (const char* name : {"odd", "boxed"}) {
+        SDL_Surface* own = IMG_Load((assets / "T" / (std::string(name) + ".svg")).c_str());
+        ASSERT_NE(own, nullptr) << name;
+        const auto size = textures.naturalSize(std::string("T/") + name);
+        ASSERT_TRUE(size) << name;
+        EXPECT_EQ(size->x, static_cast<float>(own->w)) << name;
+        EXPECT_EQ(size->y, static_cast<float>(own->h)) << name;
+        SDL_FreeSurface(own);
+    }
+
+    // A picture wholly outside the canvas is neither drawn nor rasterised until it comes in.
+    GameObject& away = canvasObject("Away");
+    away.localPosition = {0, 3000, 0};
+    Sprite& s = away.addSprite();
+    s.image = "T/red";
+    s.size = {200, 200};
+    drawFrame();
+    EXPECT_EQ(textures.rasterisations(), 0);
+    away.localPosition = {0, 1000, 0};  // its lower edge inside the top of the canvas
+    drawFrame();
+    EXPECT_EQ(textures.rasterisations(), 1);
+    expectColour(atCanvas(0, 955), 255, 0, 0);
 }
 
 }  // namespace
