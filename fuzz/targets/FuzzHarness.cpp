@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "game/Game.h"
 
 namespace cc::fuzz {
 
@@ -25,5 +26,13 @@ void violated(std::string_view target, std::string_view what) {
                  static_cast<int>(what.size()), what.data());
     std::abort();
 }
+
+QuietGame::QuietGame() {
+    EngineOptions options;
+    options.resources = sourceTree();
+    game = std::make_unique<Game>(quietPlatform(&parts), std::move(options));
+}
+
+QuietGame::~QuietGame() = default;
 
 }  // namespace cc::fuzz

@@ -13,6 +13,10 @@
 #include "engine/Resources.h"
 #include "platform/null/NullPlatform.h"
 
+namespace cc {
+class Game;
+}
+
 namespace cc::fuzz {
 
 class QuietLog : public Log {
@@ -25,6 +29,15 @@ Platform quietPlatform(NullPlatformParts* parts = nullptr);
 
 // The packaged resources of the source tree, one store for the whole process.
 std::shared_ptr<ResourceStore> sourceTree();
+
+// A headless game on the source tree with a quiet log; a target keeps one for its process, as
+// libFuzzer calls it millions of times.
+struct QuietGame {
+    NullPlatformParts parts;
+    std::unique_ptr<Game> game;
+    QuietGame();
+    ~QuietGame();
+};
 
 inline std::string_view text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};

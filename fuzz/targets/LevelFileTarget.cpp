@@ -18,14 +18,7 @@ namespace {
 
 constexpr std::string_view kTarget = "level_file";
 
-struct Harness {
-    std::unique_ptr<Game> game;
-    Harness() {
-        EngineOptions options;
-        options.resources = sourceTree();
-        game = std::make_unique<Game>(quietPlatform(), std::move(options));
-    }
-};
+using Harness = QuietGame;
 
 Harness& harness() {
     static Harness h;  // one per process: libFuzzer calls the target millions of times

@@ -20,16 +20,7 @@ namespace {
 constexpr std::string_view kTarget = "progress_file";
 constexpr std::string_view kFile = "cookie.dat";
 
-// One headless game per process: libFuzzer calls the target millions of times.
-struct Harness {
-    NullPlatformParts parts;
-    std::unique_ptr<Game> game;
-    Harness() {
-        EngineOptions options;
-        options.resources = sourceTree();
-        game = std::make_unique<Game>(quietPlatform(&parts), std::move(options));
-    }
-};
+using Harness = QuietGame;
 
 Harness& harness() {
     static Harness h;

@@ -15,15 +15,7 @@ namespace {
 
 constexpr std::string_view kTarget = "remote_config";
 
-struct Harness {
-    NullPlatformParts parts;
-    std::unique_ptr<Game> game;
-    Harness() {
-        EngineOptions options;
-        options.resources = sourceTree();
-        game = std::make_unique<Game>(quietPlatform(&parts), std::move(options));
-    }
-};
+using Harness = QuietGame;
 
 Harness& harness() {
     static Harness h;  // one per process: libFuzzer calls the target millions of times
