@@ -56,6 +56,12 @@ def main():
     print(f"  wall {median(starts, 'interactive_ms'):.0f} ms (from exec), CPU {median(starts, 'interactive_cpu_ms'):.0f} ms, "
           f"{median(starts, 'map_frames'):.0f} frames, peak RSS {median(starts, 'interactive_peak_rss_mb'):.1f} MB")
     print("  wall per run: " + ", ".join(f"{r['interactive_ms']:.0f}" for r in starts))
+    # Where the CPU time went: before the first frame (process start, SDL, the game, the splash
+    # built), then each frame (medians over the runs that ran that many frames).
+    frames = [statistics.median(r["frame_cpu_ms"][i] for r in starts if len(r["frame_cpu_ms"]) > i)
+              for i in range(max(len(r["frame_cpu_ms"]) for r in starts))]
+    print(f"  CPU before the first frame {median(starts, 'opened_cpu_ms'):.0f} ms, then per frame: "
+          + ", ".join(f"{f:.0f}" for f in frames) + " ms")
     if o.play_seconds > 0:
         plays = [probe(o.app, o.play_seconds, o.window) for _ in range(o.runs)]
         print(f"then level 1 played for {o.play_seconds:g} s of game time, median of {o.runs}:")

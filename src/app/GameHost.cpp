@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdint>
 #include <ostream>
 #include <random>
 
@@ -16,6 +18,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/InGameDialogs.h"
 #include "platform/sdl/SdlUrl.h"
+#include "presentation/flow/SceneFlow.h"
 
 namespace cc::app {
 
@@ -38,6 +41,9 @@ std::filesystem::path defaultDataDir() {
     SDL_free(pref);
     return p;
 }
+
+// The loading screen's share of a frame in a window: at 60 Hz the rest is left for drawing.
+constexpr std::int64_t kLoadingBudgetNs = 10'000'000;
 
 constexpr std::string_view kWindowIcon = "Sprites/Pieces/Cookies/rainbow";  // the chocolate cookie
 
@@ -119,6 +125,7 @@ bool GameHost::start(std::ostream& err) {
     eo.seed = seed_;
     game_ = std::make_unique<Game>(std::move(p), eo);
     registerDemoScene(*game_);
+    if (!options_.headless) useTimedLoading();
     startFirstScene(*game_);
 
     // The title bar shows the app's name as the device reports it; the icon is the game's own
@@ -132,6 +139,14 @@ bool GameHost::start(std::ostream& err) {
     input_->onPause = [this](bool paused) { game_->applicationPause(paused); };
     input_->onBack = [this] { return dialogs_->cancelShown(); };  // a popup on screen takes the back key
     return true;
+}
+
+void GameHost::useTimedLoading() {
+    auto now = [] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    game_->sceneFlow().loadingPace = std::make_unique<TimedLoadingPace>(now, kLoadingBudgetNs);
 }
 
 void GameHost::pollEvents() {

@@ -44,6 +44,10 @@ public:
     void frame(double dt, bool draw, bool animateEffects = true);
     bool lastFrameDrawn() const { return drawn_; }
 
+    // The loading screen loads by a time budget of each frame on the steady clock, as the window
+    // does (headless runs keep the counted pace, so they change scene after the same frames).
+    void useTimedLoading();
+
 private:
     explicit GameHost(const AppOptions& options) : options_(options) {}
     bool start(std::ostream& err);

@@ -48,13 +48,20 @@ public:
     explicit Probe(GameHost& host) : host_(host), game_(host.game()) {}
 
     std::uint64_t frames = 0;
+    std::vector<double> frameMs;  // CPU time of each frame up to the interactive map
 
     void frame() {
+        const double before = usageNow().cpuMs;
         host_.pollEvents();
         host_.frame(kHeadlessFrame, true);
+        if (recording && !shots.empty())  // for looking at, not for measuring
+            host_.window().saveScreenshot(shots + "-" + std::to_string(frames) + ".png");
         host_.window().present();
         ++frames;
+        if (recording) frameMs.push_back(usageNow().cpuMs - before);
     }
+    bool recording = true;
+    std::string shots;  // with --screenshot: each frame to the map as <path>-<frame>.png
     bool runUntil(const std::function<bool()>& done, double seconds) {
         for (double t = 0; t <= seconds; t += kHeadlessFrame) {
             if (done()) return true;
@@ -125,7 +132,8 @@ private:
 void StartupProbeMode::addOptions(CommandLine& c) {
     c.addFlag("startup-probe",
               "measure start-up: draw every frame headless, tap the splash's play button, stop when the map takes "
-              "input; print the time, CPU time and peak memory as JSON",
+              "input; print the time, CPU time and peak memory as JSON (with --screenshot PATH: each frame up to the "
+              "map as PATH-<frame>.png, which slows it)",
               "Measuring");
     c.addOption("play-seconds", "T", "with --startup-probe: then play level 1 for T seconds of game time", false,
                 "Measuring");
@@ -141,7 +149,13 @@ int StartupProbeMode::run(const AppContext& c) {
     const auto began = std::chrono::steady_clock::now();
     auto host = GameHost::open(options, c.err);
     if (!host) return 1;
+    host->useTimedLoading();  // as the window does
+    const Usage opened = usageNow();
     Probe p(*host);
+    if (auto shot = c.args.value("screenshot")) {
+        p.shots = *shot;
+        if (p.shots.size() > 4 && p.shots.compare(p.shots.size() - 4, 4, ".png") == 0) p.shots.resize(p.shots.size() - 4);
+    }
     Game& game = host->game();
 
     // The splash takes input once it is built and its play button is up.
@@ -160,6 +174,7 @@ int StartupProbeMode::run(const AppContext& c) {
     const double inProcessMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     const Usage atMap = usageNow();
     const std::uint64_t mapFrames = p.frames;
+    p.recording = false;
 
     int swaps = 0;
     double played = 0;
@@ -191,7 +206,10 @@ int StartupProbeMode::run(const AppContext& c) {
     }
 
     c.out << "{\"interactive_ns\": " << interactiveNs << ", \"interactive_in_process_ms\": " << inProcessMs
-          << ", \"interactive_cpu_ms\": " << atMap.cpuMs << ", \"interactive_peak_rss_mb\": " << atMap.peakRssMb
+          << ", \"interactive_cpu_ms\": " << atMap.cpuMs << ", \"opened_cpu_ms\": " << opened.cpuMs
+          << ", \"frame_cpu_ms\": [";
+    for (std::size_t i = 0; i < p.frameMs.size(); ++i) c.out << (i ? ", " : "") << p.frameMs[i];
+    c.out << "], \"interactive_peak_rss_mb\": " << atMap.peakRssMb
           << ", \"splash_frames\": " << splashFrames << ", \"map_frames\": " << mapFrames
           << ", \"played_seconds\": " << played << ", \"turns\": " << swaps << ", \"play_cpu_ms\": "
           << afterPlay.cpuMs - atMap.cpuMs << ", \"peak_rss_mb\": " << afterPlay.peakRssMb

@@ -2,7 +2,8 @@
 // camera put them, tinted and partly filled as asked, masks clip, text and particles draw, the
 // letterbox keeps the bars empty, neighbouring pictures meet without a seam, drawing never
 // touches the game's randomness, and a picture is rasterised only once it is in view, at the
-// size SDL_image gives it.
+// size SDL_image gives it, first at the whole pixels it is drawn at; what an opaque picture over
+// the whole canvas hides is skipped.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -323,6 +324,77 @@ TEST_F(SceneRendererTest, PicturesAreRasterisedWhenFirstSeenAtTheSizeSdlImageGiv
     drawFrame();
     EXPECT_EQ(textures.rasterisations(), 1);
     expectColour(atCanvas(0, 955), 255, 0, 0);
+}
+
+TEST_F(SceneRendererTest, APictureIsFirstRasterisedAtTheWholePixelsItIsDrawnAtAndAGrowingOneOnlyInSteps) {
+    GameObject& o = canvasObject("Picture");
+    o.localPosition = {13.3f, -7.1f, 0};  // its edges between output pixels
+    Sprite& s = o.addSprite();
+    s.image = "T/white";
+    s.size = {333, 333};  // 166.5 output pixels: snapped to 166 or 167
+    drawFrame();
+    TextureCache& textures = renderer->textures();
+    ASSERT_EQ(textures.rasterisations(), 1);
+    int lit = 0;
+    for (int x = 0; x < w_; ++x) lit += at(x, h_ / 2 + 2).r > 128 ? 1 : 0;
+    const TextureCache::Image* drawn = textures.get("T/white", static_cast<float>(lit), static_cast<float>(lit), true);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->width, lit);  // drawn 1:1, not resampled from a larger raster
+    EXPECT_EQ(drawn->height, lit);
+    EXPECT_EQ(textures.rasterisations(), 1);
+
+    // Growing to twice its size over 40 frames: a raster per step, not one per frame.
+    for (int i = 1; i <= 40; ++i) {
+        const float k = 1.0f + static_cast<float>(i) / 40.0f;
+        o.localScale = {k, k, 1};
+        drawFrame();
+    }
+    EXPECT_LE(textures.rasterisations(), 1 + 9);
+    expectColour(atCanvas(13, -7 + 320), 255, 255, 255);
+}
+
+TEST_F(SceneRendererTest, WhatAnOpaquePictureOverTheWholeCanvasHidesIsNeitherDrawnNorRasterised) {
+    const auto assets = dir.path() / "assets";
+    // White above, nothing below: not opaque, whatever its size.
+    std::ofstream(assets / "T/half.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
+                                            "<rect width=\"64\" height=\"32\" fill=\"#ffffff\"/></svg>";
+    GameObject& under = canvasObject("Under");
+    Sprite& u = under.addSprite();
+    u.image = "T/red";
+    u.size = {1080, 1920};
+    GameObject& cover = canvasObject("Cover");  // later in the walk: drawn over it
+    Sprite& c = cover.addSprite();
+    c.image = "T/white";
+    c.size = {1400, 2400};
+    drawFrame();
+    TextureCache& textures = renderer->textures();
+    expectColour(atCanvas(0, -500), 255, 255, 255);
+    EXPECT_EQ(textures.rasterisations(), 1);  // the red one is not needed
+
+    struct Case {
+        const char* what;
+        std::string image;
+        float alpha;
+        Pixel below;  // canvas (0, -500), in the lower half
+    };
+    for (const Case& k : {Case{"translucent", "T/white", 0.5f, {255, 128, 128}}, Case{"with a hole", "T/half", 1, {255, 0, 0}},
+                          Case{"a plain colour", "", 1, {255, 255, 255}}}) {
+        SCOPED_TRACE(k.what);
+        c.image = k.image;
+        c.color = {1, 1, 1, k.alpha};
+        drawFrame();
+        expectColour(atCanvas(0, -500), k.below.r, k.below.g, k.below.b, 6);
+    }
+    expectColour(atCanvas(0, 500), 255, 255, 255);
+
+    // A cover cut down by a mask hides only what it still covers.
+    GameObject& frame = canvasObject("Frame");
+    frame.mask = std::make_unique<Mask>();
+    frame.mask->size = {400, 400};
+    cover.setParent(&frame);
+    drawFrame();
+    expectColour(atCanvas(0, 0), 255, 255, 255);
+    expectColour(atCanvas(0, -500), 255, 0, 0);
 }
 
 }  // namespace

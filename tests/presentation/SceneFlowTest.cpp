@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "PresentationFixture.h"
 #include "engine/Template.h"
 #include "presentation/PopupOpener.h"
@@ -61,6 +63,36 @@ TEST_F(SceneFlowTest, SplashTouchToPlayLeadsToTheMapBehindTheLoadingScreen) {
     EXPECT_FALSE(loadingScreen()->activeSelf());
     EXPECT_NE(find("Canvas/PopUps"), nullptr);
     EXPECT_EQ(screens, std::vector<std::string>{"Game Map"});
+}
+
+TEST_F(SceneFlowTest, ATimedPaceLoadsUntilItsShareOfTheFrameIsUsedAndTheBarStillEndsFull) {
+    // The pace's clock: every reading moves it on by `step`, as if each resource took that long.
+    std::int64_t now = 0, step = 0;
+    auto load = [&](std::int64_t stepNs) {
+        step = stepNs;
+        enter("Splash");
+        game().sceneFlow().loadingPace =
+            std::make_unique<TimedLoadingPace>([&] { return now += step; }, 10'000'000);
+        PerformTransition(game(), "Map");
+        std::vector<float> progress;
+        while (game().scenes.current() != "Map") {
+            tg->runFrames(1);
+            progress.push_back(game().sceneFlow().loadingProgress());
+            if (progress.size() > 1000) break;
+        }
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_EQ(progress.back(), 1.0f);
+        EXPECT_TRUE(waitFor("Map"));
+        EXPECT_FALSE(loadingScreen()->activeSelf());
+        return progress;
+    };
+    // Cheap resources: the whole scene in the first frame's share.
+    EXPECT_EQ(load(1'000).size(), 1u);
+    // Each one uses the whole share: one a frame, the bar moving with each.
+    const std::vector<float> slow = load(10'000'000);
+    EXPECT_GT(slow.size(), 30u);
+    EXPECT_LT(slow.front(), 0.05f);
+    EXPECT_GE(std::set<float>(slow.begin(), slow.end()).size(), slow.size() - 2);  // it moves every frame
 }
 
 TEST_F(SceneFlowTest, LeavingTheMapStampsTheExitTimeEmptiesTheListAndShowsTheLoginOnlyOnTheMap) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/Resources.h"
@@ -12,8 +14,8 @@
 
 namespace cc {
 
-FontFace::FontFace(SDL_Renderer* renderer, TTF_Font* font, int outline)
-    : renderer_(renderer), font_(font), outline_(outline), lineSkip_(TTF_FontLineSkip(font)) {
+FontFace::FontFace(SDL_Renderer* renderer, TTF_Font* font, int outline, std::shared_ptr<const std::string> file)
+    : renderer_(renderer), file_(std::move(file)), font_(font), outline_(outline), lineSkip_(TTF_FontLineSkip(font)) {
     TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
     if (outline_ > 0) TTF_SetFontOutline(font_, outline_);
     // Pages about eight glyphs high: a 1024 x 1024 page is 4 MB, and most faces draw a few
@@ -58,10 +60,10 @@ bool FontFace::place(int w, int h, int& x, int& y) {
         shelfH_ = 0;
     }
     if (pages_.empty() || shelfY_ + h > page_) {
+        // Not cleared: only a glyph and the ring of pixels around it are ever read, and each
+        // glyph writes its ring (clearing a 1024 x 1024 page cost 8 MB of writes).
         SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page_, page_);
         if (!page) return false;
-        std::vector<Uint32> clear(static_cast<std::size_t>(page_) * page_, 0x00FFFFFFu);
-        SDL_UpdateTexture(page, nullptr, clear.data(), page_ * 4);
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
         pages_.push_back(page);
@@ -96,9 +98,20 @@ const FontFace::Glyph* FontFace::glyph(char32_t c) {
     // grows it by the outline width on every side.
     out.left = std::min(0, minx) - outline_;
     out.top = -outline_;
-    const SDL_Rect r{out.x, out.y, out.w, out.h};
-    SDL_UpdateTexture(out.page, &r, argb->pixels, argb->pitch);
+    // The glyph with a ring of transparent white around it (clipped to the page), so filtering
+    // at its edges blends towards its own colour, not towards black.
+    const int bw = out.w + 2, bh = out.h + 2;
+    std::vector<Uint32> boxed(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh), 0x00FFFFFFu);
+    for (int row = 0; row < out.h; ++row) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
+        std::copy(from, from + out.w, boxed.begin() + static_cast<std::ptrdiff_t>((row + 1) * bw + 1));
+    }
     SDL_FreeSurface(argb);
+    const int x0 = std::max(out.x - 1, 0), y0 = std::max(out.y - 1, 0);
+    const int x1 = std::min(out.x + out.w + 1, page_), y1 = std::min(out.y + out.h + 1, page_);
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    const Uint32* first = boxed.data() + (y0 - (out.y - 1)) * bw + (x0 - (out.x - 1));
+    SDL_UpdateTexture(out.page, &r, first, bw * 4);
     return &(glyphs_[c] = out);
 }
 
@@ -126,14 +139,27 @@ FontFace* FontCache::face(std::string_view font, int pixelSize, int outline) {
     }
     const std::string fontKey(font);
     if (missing_.count(fontKey)) return nullptr;
-    const auto file = resources_.font(font);
-    TTF_Font* f = file ? TTF_OpenFont(file->c_str(), pixelSize) : nullptr;
+    std::shared_ptr<const std::string>& bytes = files_[fontKey];
+    if (!bytes) {
+        const auto file = resources_.font(font);
+        std::ifstream in;
+        if (file) in.open(*file, std::ios::binary);
+        if (!in) {
+            if (file) log_.write("Cannot open font " + fontKey + " (cannot read " + file->string() + ")");
+            files_.erase(fontKey);
+            missing_[fontKey] = true;
+            return nullptr;
+        }
+        bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!f) {
-        if (file) log_.write("Cannot open font " + fontKey + " (" + TTF_GetError() + ")");
+        log_.write("Cannot open font " + fontKey + " (" + TTF_GetError() + ")");
         missing_[fontKey] = true;
         return nullptr;
     }
-    faces_.push_front({key, std::make_unique<FontFace>(renderer_, f, outline)});
+    faces_.push_front({key, std::make_unique<FontFace>(renderer_, f, outline, bytes)});
     while (faces_.size() > maxFaces_) {
         retired_.push_back(std::move(faces_.back().face));
         faces_.pop_back();

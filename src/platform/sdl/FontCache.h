@@ -2,7 +2,8 @@
 // Fonts at the sizes text is drawn, with their glyphs cached in atlas textures: each glyph is
 // rendered once per font, size and outline width, packed into pages (256 to 1024 pixels square,
 // about eight lines of the face high), and drawn from there as a textured quad. A face also gives
-// the layout its measures (GlyphMetrics).
+// the layout its measures (GlyphMetrics). A font file is read once and its faces are opened from
+// those bytes (FreeType reading a file opened per face made a seek and a read per glyph).
 
 #include <cstdint>
 #include <list>
@@ -32,7 +33,8 @@ public:
         int top = 0;                     // its bitmap's top edge relative to the line's top
     };
 
-    FontFace(SDL_Renderer* renderer, TTF_Font* font, int outline);
+    // `file`: the font's bytes the face was opened from, kept while it is open.
+    FontFace(SDL_Renderer* renderer, TTF_Font* font, int outline, std::shared_ptr<const std::string> file = {});
     ~FontFace() override;
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -51,6 +53,7 @@ private:
     bool place(int w, int h, int& x, int& y);
 
     SDL_Renderer* renderer_;
+    std::shared_ptr<const std::string> file_;
     TTF_Font* font_;
     int outline_;
     int lineSkip_;
@@ -93,6 +96,7 @@ private:
     std::list<Entry> faces_;  // most recently used first
     std::vector<std::unique_ptr<FontFace>> retired_;
     std::unordered_map<std::string, bool> missing_;
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> files_;  // by font path
 };
 
 }  // namespace cc

@@ -75,6 +75,19 @@ bool isSelfOrBelow(const GameObject* o, const GameObject* ancestor) {
 
 Color times(Color c, float alpha) { return c.withAlpha(c.a * alpha); }
 
+// The whole output pixels an upright picture covers once snappedUpright has placed it; false for
+// a rotated one or one thinner than a pixel (drawn as it is).
+bool snappedEdges(const Affine& m, const LocalRect& r, ClipRect& out) {
+    if (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f) return false;
+    if (r.x1 == r.x0 || r.y1 == r.y0) return false;
+    const float x0 = std::round(m.a * r.x0 + m.tx), x1 = std::round(m.a * r.x1 + m.tx);
+    const float y0 = std::round(m.d * r.y0 + m.ty), y1 = std::round(m.d * r.y1 + m.ty);
+    if (x0 == x1 || y0 == y1) return false;
+    out = {static_cast<int>(std::min(x0, x1)), static_cast<int>(std::min(y0, y1)), static_cast<int>(std::max(x0, x1)),
+           static_cast<int>(std::max(y0, y1))};
+    return true;
+}
+
 // An upright picture placed so its edges land on whole output pixels. SDL's software renderer
 // draws an upright quad as a scaled blit of a rectangle with truncated edges, so neighbours that
 // meet at a fractional pixel (board tiles, frame pieces) would leave a hairline gap between them;
@@ -162,7 +175,19 @@ void SceneRenderer::draw(const Letterbox& lb) {
         if (o.object->mask && o.object->mask->size.x > 0 && o.object->mask->size.y > 0)
             masks_[o.object->id()] = boundsOf(placeOf(o), o.object->mask->size.x * 0.5f, o.object->mask->size.y * 0.5f);
 
-    for (const OrderedObject& o : order_) {
+    // What lies under a picture that hides the whole canvas is not drawn: the loading screen
+    // over the splash or a scene below it was most of a loading frame's drawing.
+    std::size_t first = 0;
+    covered_ = false;
+    for (std::size_t i = order_.size(); i-- > 0;)
+        if (order_[i].object->sprite && hidesCanvas(order_[i], placeOf(order_[i]))) {
+            first = i;
+            covered_ = true;
+            break;
+        }
+
+    for (std::size_t i = first; i < order_.size(); ++i) {
+        const OrderedObject& o = order_[i];
         GameObject& obj = *o.object;
         if (!obj.sprite && !obj.text && !obj.particles) continue;
         const ClipRect clip = clipFor(obj);
@@ -175,6 +200,23 @@ void SceneRenderer::draw(const Letterbox& lb) {
     }
     stats_ = {order_.size(), list_.triangleCount(), list_.batches().size()};
     submit();
+}
+
+bool SceneRenderer::hidesCanvas(const OrderedObject& o, const Affine& m) {
+    const GameObject& obj = *o.object;
+    if (!obj.sprite) return false;
+    const Sprite& s = *obj.sprite;
+    if (!s.visible || s.color.a < 1 || s.sliced || (s.fill != FillMethod::None && s.fillAmount < 1)) return false;
+    ClipRect edges;
+    if (!snappedEdges(m, spriteRect(s), edges)) return false;
+    if (edges.x0 > canvasClip_.x0 || edges.y0 > canvasClip_.y0 || edges.x1 < canvasClip_.x1 || edges.y1 < canvasClip_.y1)
+        return false;
+    if (!(clipFor(obj) == canvasClip_)) return false;  // a mask cuts it down
+    if (s.image.empty()) return true;                  // a plain colour
+    // The same raster drawSprite asks for, so this makes none of its own.
+    const TextureCache::Image* tex = textures_.get(s.image, static_cast<float>(edges.x1 - edges.x0),
+                                                   static_cast<float>(edges.y1 - edges.y0), true);
+    return tex && tex->opaque;
 }
 
 void SceneRenderer::drawSprite(const Sprite& s, const Affine& m) {
@@ -191,6 +233,9 @@ void SceneRenderer::drawSprite(const Sprite& s, const Affine& m) {
             tex = textures_.get(s.image, natural->x * k, natural->y * k);
             image.sliceU = std::min(0.5f, s.sliceBorder / natural->x);
             image.sliceV = std::min(0.5f, s.sliceBorder / natural->y);
+        } else if (ClipRect edges; snappedEdges(m, spriteRect(s), edges)) {
+            tex = textures_.get(s.image, static_cast<float>(edges.x1 - edges.x0), static_cast<float>(edges.y1 - edges.y0),
+                                true);
         } else {
             tex = textures_.get(s.image, std::fabs(s.size.x) * densityX(m), std::fabs(s.size.y) * densityY(m));
         }
@@ -291,11 +336,17 @@ void SceneRenderer::submit() {
                                static_cast<Uint8>(c.b * 255), 255);
     };
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Both colours are opaque: filled without blending (a blended fill of the window cost more
+    // than the rest of a resting map's frame), and the canvas not at all when a picture hides it.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     set(barColor);
     SDL_RenderClear(renderer_);
-    const SDL_Rect canvas{canvasClip_.x0, canvasClip_.y0, canvasClip_.x1 - canvasClip_.x0, canvasClip_.y1 - canvasClip_.y0};
-    set(canvasColor);
-    SDL_RenderFillRect(renderer_, &canvas);
+    if (!covered_) {
+        const SDL_Rect canvas{canvasClip_.x0, canvasClip_.y0, canvasClip_.x1 - canvasClip_.x0, canvasClip_.y1 - canvasClip_.y0};
+        set(canvasColor);
+        SDL_RenderFillRect(renderer_, &canvas);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     const auto& v = list_.vertices();
     if (!v.empty()) {

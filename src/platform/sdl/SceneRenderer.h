@@ -58,6 +58,9 @@ private:
     void appendGlyphs(FontFace& face, const TextBlock& block, const Affine& toPixels, float unitsPerPixel,
                       Vec2 origin, Vec2 offset, const Text& text, bool effectPass, float blockHeight);
     ClipRect clipFor(const GameObject& object) const;
+    // Whether the object, placed by `m`, hides the whole canvas: an upright picture or colour,
+    // wholly opaque and unclipped, over every pixel of it.
+    bool hidesCanvas(const OrderedObject& object, const Affine& m);
     void submit();
 
     SDL_Renderer* renderer_;
@@ -69,6 +72,7 @@ private:
     std::uint64_t orderFrame_ = 0;  // the frame order_ was collected in (simulate, then draw)
     std::unordered_map<ObjectId, ClipRect> masks_;
     ClipRect canvasClip_;
+    bool covered_ = false;  // this frame something hides the whole canvas
     Stats stats_;
 };
 

@@ -27,6 +27,20 @@ SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
     return t;
 }
 
+// Whether every pixel of a 32-bit surface is fully opaque. Only large pictures are looked at:
+// the renderer asks it of pictures that might cover the whole canvas.
+bool fullyOpaque(const SDL_Surface* s) {
+    if (s->w < 128 || s->h < 128 || s->format->BytesPerPixel != 4 || s->format->Amask == 0) return false;
+    const Uint32 mask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        Uint32 all = mask;
+        for (int x = 0; x < s->w; ++x) all &= row[x];
+        if (all != mask) return false;
+    }
+    return true;
+}
+
 SDL_Surface* rasteriseSvg(const std::string& bytes, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
@@ -117,7 +131,7 @@ TextureCache::Source* TextureCache::source(std::string_view path) {
     if (!s.svg) {
         // A PNG is drawn from its own pixels at every size.
         Raster r;
-        r.image = {toTexture(renderer_, surface), surface->w, surface->h};
+        r.image = {toTexture(renderer_, surface), surface->w, surface->h, fullyOpaque(surface)};
         if (r.image.texture) {
             bytes_ += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
             s.rasters.push_back(r);
@@ -133,16 +147,26 @@ std::optional<Vec2> TextureCache::naturalSize(std::string_view path) {
     return s->natural;
 }
 
-bool TextureCache::addRaster(Source& s, const std::string& path, int width, int height) {
-    SDL_Surface* surface = rasteriseSvg(s.bytes, width, height);
+bool TextureCache::addRaster(Source& s, const std::string& path, int width, int cropW, int cropH) {
+    SDL_Surface* surface = rasteriseSvg(s.bytes, width, 0);
     ++rasterisations_;
     if (!surface) {
-        log_.write("Cannot draw image " + path + " at " + std::to_string(width) + "x" + std::to_string(height));
+        log_.write("Cannot draw image " + path + " at " + std::to_string(width) + " pixels wide");
         return false;
     }
+    // SDL_image rounds both sides up, so a raster can come out a pixel wider or taller than the
+    // whole pixels it is drawn at; that last row or column holds at most a sliver of the picture.
+    SDL_Surface* used = surface;
+    SDL_Surface* view = nullptr;
+    if (cropW > 0 && cropH > 0 && surface->w >= cropW && surface->h >= cropH && surface->w <= cropW + 1 &&
+        surface->h <= cropH + 1 && (surface->w != cropW || surface->h != cropH)) {
+        view = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, cropW, cropH, 32, surface->pitch, surface->format->format);
+        if (view) used = view;
+    }
     Raster r;
-    r.image = {toTexture(renderer_, surface), surface->w, surface->h};
+    r.image = {toTexture(renderer_, used), used->w, used->h, fullyOpaque(used)};
     r.lastUsed = frame_;
+    if (view) SDL_FreeSurface(view);
     SDL_FreeSurface(surface);
     if (!r.image.texture) return false;
     bytes_ += static_cast<std::size_t>(r.image.width) * static_cast<std::size_t>(r.image.height) * 4;
@@ -150,13 +174,29 @@ bool TextureCache::addRaster(Source& s, const std::string& path, int width, int 
     return true;
 }
 
-const TextureCache::Image* TextureCache::get(std::string_view path, float width, float height) {
+const TextureCache::Image* TextureCache::get(std::string_view path, float width, float height, bool wholePixels) {
     Source* s = source(path);
     if (!s) return nullptr;
     if (!s->svg) {
         if (s->rasters.empty()) return nullptr;
         s->rasters.front().lastUsed = frame_;
         return &s->rasters.front().image;
+    }
+    if (wholePixels) {
+        const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
+        for (Raster& r : s->rasters)
+            if (r.image.width == w && r.image.height == h) {
+                r.lastUsed = frame_;
+                return &r.image;
+            }
+        // Only a picture's first raster is made at the exact size: one drawn at changing sizes
+        // (a popup growing in) goes on with the stepped rasters below instead of one per frame.
+        const bool proportional = std::fabs(s->natural.x * static_cast<float>(h) / s->natural.y - static_cast<float>(w)) <= 1.5f;
+        if (s->rasters.empty() && proportional && w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide &&
+            addRaster(*s, std::string(path), w, w, h)) {
+            Raster& made = s->rasters.back();
+            if (made.image.width == w && made.image.height == h) return &made.image;
+        }
     }
     // The smallest raster that covers the drawn size in both directions, keeping the picture's
     // proportions (a stretched picture is drawn from a raster that covers it, never enlarged).
@@ -176,7 +216,7 @@ const TextureCache::Image* TextureCache::get(std::string_view path, float width,
         const float fit = longest > kMaxSide ? kMaxSide / longest : 1.0f;
         const int w = std::clamp(static_cast<int>(std::ceil(s->natural.x * stepped * fit)), 1, static_cast<int>(kMaxSide));
         // Asking for the width alone keeps the proportions exactly.
-        if (!addRaster(*s, std::string(path), w, 0) && s->rasters.empty()) return nullptr;
+        if (!addRaster(*s, std::string(path), w) && s->rasters.empty()) return nullptr;
         best = &s->rasters.back();
     }
     best->lastUsed = frame_;

@@ -1,8 +1,11 @@
 #pragma once
-// Pictures as textures, by resource path. An SVG is rasterised at the size it is drawn (rounded
-// up to steps about 9% apart, and a raster up to twice the needed size is reused, so a growing
-// popup is rasterised a handful of times rather than every frame); a PNG is loaded once at its
-// own size. Rasters not drawn for a while are dropped when the cache outgrows its budget.
+// Pictures as textures, by resource path. An SVG is rasterised when first drawn, at exactly the
+// whole pixels it is drawn at when the renderer says so (an upright picture then draws 1:1, which
+// SDL's software renderer blits three times faster than a scaled one, and sharper); a picture
+// drawn at other sizes later gets rasters rounded up to steps about 9% apart, and a raster up to
+// twice the needed size is reused, so a growing popup is rasterised a handful of times rather
+// than every frame. A PNG is loaded once at its own size. Rasters not drawn for a while are
+// dropped when the cache outgrows its budget.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +30,7 @@ public:
     struct Image {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel fully opaque (known for large pictures only)
     };
 
     TextureCache(SDL_Renderer* renderer, Resources& resources, Log& log,
@@ -36,7 +40,9 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The picture for drawing at about `width` x `height` output pixels; nullptr when missing.
-    const Image* get(std::string_view path, float width, float height);
+    // `wholePixels`: it is drawn upright at exactly that many whole pixels, so a picture seen
+    // for the first time is rasterised at that very size.
+    const Image* get(std::string_view path, float width, float height, bool wholePixels = false);
     // The picture's own size: an SVG's width and height, a PNG's pixels.
     std::optional<Vec2> naturalSize(std::string_view path);
     // A soft round dot for particles whose picture is missing.
@@ -59,7 +65,9 @@ private:
         std::vector<Raster> rasters;
     };
     Source* source(std::string_view path);
-    bool addRaster(Source& s, const std::string& path, int width, int height);
+    // Rasterises at `width` (the height follows the proportions); a crop of at most a pixel
+    // trims it to `cropW` x `cropH` when those are given.
+    bool addRaster(Source& s, const std::string& path, int width, int cropW = 0, int cropH = 0);
 
     SDL_Renderer* renderer_;
     Resources& resources_;

@@ -140,17 +140,22 @@ Task LoadingScreen::Load(std::string scene) {
     std::set<std::string> seen;
     std::deque<std::pair<ResourceKind, std::string>> work;
     for (const std::string& t : templatesToLoad(scene)) work.emplace_back(ResourceKind::Template, t);
+    CountedLoadingPace counted(kPerFrame);
     std::size_t done = 0;
-    int thisFrame = 0;
+    int thisSlice = 0;
+    // The pace is looked up again after each wait: it belongs to the game, not to this task.
+    auto pace = [&]() -> LoadingPace& { return g.sceneFlow().loadingPace ? *g.sceneFlow().loadingPace : counted; };
+    pace().beginSlice();
     while (!work.empty()) {
         auto item = std::move(work.front());
         work.pop_front();
         if (!loadOne(g, item, seen, work, nullptr)) continue;
         ++done;
         setProgress(static_cast<float>(done) / static_cast<float>(done + work.size()));
-        if (++thisFrame == kPerFrame) {
-            thisFrame = 0;
+        if (pace().sliceFull(++thisSlice)) {
+            thisSlice = 0;
             co_await NextFrame();
+            pace().beginSlice();
         }
     }
     setProgress(1);

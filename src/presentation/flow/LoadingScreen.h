@@ -2,8 +2,8 @@
 // LoadingScreen: the overlay shown while the game changes scene. It lives on a root that
 // survives scene changes ("LoadingScreen", from the template "Prefabs/Scenes/LoadingScreen"),
 // catches every touch while shown, runs the start-up hook of later work (the interstitial
-// rule), then loads the next scene's resources a few per frame with its bar and percentage
-// showing the progress, and finally changes scene and hides.
+// rule), then loads the next scene's resources at the pace of SceneFlow::loadingPace with its
+// bar and percentage showing the progress, and finally changes scene and hides.
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ namespace cc {
 
 class LoadingScreen : public GameComponent {
 public:
-    // Resources loaded per frame, so the bar moves smoothly on a slow device.
+    // Resources loaded per frame when no other pace is set (headless runs, the same frames each time).
     static constexpr int kPerFrame = 6;
 
     // Shows the loading screen (made on first use) and loads `scene` behind it.

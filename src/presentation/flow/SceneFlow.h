@@ -5,10 +5,12 @@
 // loading screen, the board's fireworks in the completed popup).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Task.h"
+#include "presentation/flow/LoadingPace.h"
 
 namespace cc {
 
@@ -25,6 +27,9 @@ public:
     std::function<Task(Game&)> loadingStartUp;
     // Ran when "CompletedPopup(Clone)" opens, with the popup (the board's fireworks inside it).
     std::function<void(Game&, GameObject& popup)> completedPopupOpened;
+    // How much the loading screen loads a frame. Empty: LoadingScreen::kPerFrame resources (the
+    // headless runs); the desktop app sets a time budget.
+    std::unique_ptr<LoadingPace> loadingPace;
 
     // The loading screen: the scene being loaded (empty when none) and its progress 0..1.
     const std::string& loadingScene() const { return loadingScene_; }
