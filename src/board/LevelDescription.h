@@ -48,6 +48,8 @@ struct LevelDescription {
     TARGET_TYPE targetType(int slot) const { return const_cast<LevelDescription*>(this)->targetType(slot); }
     int targetAmount(int slot) const { return const_cast<LevelDescription*>(this)->targetAmount(slot); }
     int targetColor(int slot) const { return const_cast<LevelDescription*>(this)->targetColor(slot); }
+
+    bool operator==(const LevelDescription&) const = default;
 };
 
 }  // namespace cc

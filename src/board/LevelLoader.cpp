@@ -61,6 +61,11 @@ LevelLoadResult LevelLoader::LoadLevelText(std::string_view text, std::string_vi
     return {true, {}};
 }
 
+void LevelLoader::useParsedLevel(const LevelDescription& parsed, const std::map<std::string, std::string>& tileNames) {
+    static_cast<LevelDescription&>(*this) = parsed;
+    names = tileNames;
+}
+
 void LevelLoader::Clear() {
     tileLayerData.clear();
     waffleLayerData.clear();

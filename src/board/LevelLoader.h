@@ -36,6 +36,10 @@ public:
     LevelLoadResult LoadLevel(bool debug);
     // Loads a level file's text as LoadLevel does; `source` names it in messages.
     LevelLoadResult LoadLevelText(std::string_view text, std::string_view source);
+    // Takes a description that readLevelFile found sound, with the tile names it read, as a
+    // fresh loader's LoadLevelText of that file would (the names are replaced, not merged): the
+    // playtest bot parses a level once and shares it read-only across its playouts.
+    void useParsedLevel(const LevelDescription& parsed, const std::map<std::string, std::string>& tileNames);
     // Empties the layers and lists and zeroes the counts and targets (size, moves, stars, text,
     // cake and names stay).
     void Clear();

@@ -36,6 +36,18 @@ const char* kindName(ResourceKind kind) {
 ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) {}
 
 std::optional<std::filesystem::path> ResourceStore::resolve(ResourceKind kind, std::string_view path) const {
+    if (!rememberFiles_) return lookUp(kind, path);
+    const std::string k = key(kind, path);
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = resolved_.find(k); it != resolved_.end()) return it->second;
+    }
+    auto found = lookUp(kind, path);
+    std::lock_guard lock(mutex_);
+    return resolved_.emplace(k, std::move(found)).first->second;
+}
+
+std::optional<std::filesystem::path> ResourceStore::lookUp(ResourceKind kind, std::string_view path) const {
     if (!safePath(path)) return std::nullopt;
     std::filesystem::path base;
     std::vector<const char*> exts;
@@ -81,6 +93,18 @@ std::optional<std::string> ResourceStore::readText(ResourceKind kind, std::strin
         std::lock_guard lock(mutex_);
         if (auto it = overlay_.find(key(kind, path)); it != overlay_.end()) return it->second;
     }
+    if (!rememberFiles_) return readFile(kind, path);
+    const std::string k = key(kind, path);
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = read_.find(k); it != read_.end()) return it->second;
+    }
+    auto text = readFile(kind, path);
+    std::lock_guard lock(mutex_);
+    return read_.emplace(k, std::move(text)).first->second;
+}
+
+std::optional<std::string> ResourceStore::readFile(ResourceKind kind, std::string_view path) const {
     const auto file = resolve(kind, path);
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);

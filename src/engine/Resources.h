@@ -28,6 +28,12 @@ public:
     const std::filesystem::path& root() const { return root_; }
     // The file behind a resource path, when there is one.
     std::optional<std::filesystem::path> resolve(ResourceKind kind, std::string_view path) const;
+    // From now on the store remembers the files it finds and the texts it reads from them for its
+    // whole life: for tools that make many short-lived games over a package that does not change
+    // meanwhile (the playtest bot), where every new game would look each sound up on disk and read
+    // the designer values again. Off by default, so a file added or changed later is seen. Call
+    // it before the store is shared between threads.
+    void rememberFiles() { rememberFiles_ = true; }
     // A text resource: an in-memory one put here first, else the file.
     std::optional<std::string> readText(ResourceKind kind, std::string_view path) const;
     // Makes a text resource (a level, a template) available without a file: tests and tools.
@@ -36,8 +42,15 @@ public:
     std::shared_ptr<const Template> loadTemplate(std::string_view path, std::string& error) const;
 
 private:
+    std::optional<std::filesystem::path> lookUp(ResourceKind kind, std::string_view path) const;
+    std::optional<std::string> readFile(ResourceKind kind, std::string_view path) const;
+
     std::filesystem::path root_;
+    bool rememberFiles_ = false;
     mutable std::mutex mutex_;
+    // With rememberFiles: "kind:path" -> the file found, and the texts read from files.
+    mutable std::unordered_map<std::string, std::optional<std::filesystem::path>> resolved_;
+    mutable std::unordered_map<std::string, std::optional<std::string>> read_;
     std::unordered_map<std::string, std::string> overlay_;  // "kind:path" -> text
     mutable std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
 };

@@ -7,16 +7,6 @@
 
 namespace cc::playtest {
 
-namespace {
-
-// What the level still asks for, by target kind (and colour for cookies and collectibles).
-struct Needs {
-    int cookies[7] = {};
-    int collectibles = 0;
-    int kind[14] = {};
-    bool need(TARGET_TYPE t) const { return kind[static_cast<int>(t)] > 0; }
-};
-
 Needs needsOf(Board& b) {
     Needs n;
     const LevelLoader& l = b.levelLoader();
@@ -32,6 +22,8 @@ Needs needsOf(Board& b) {
     }
     return n;
 }
+
+namespace {
 
 void exchange(Node& a, Node& b) {
     std::swap(a.item, b.item);
@@ -94,10 +86,11 @@ double specialValue(Board& b, const Item& x, const Item& y, const Needs& n) {
 
 }  // namespace
 
-double BotPlayer::value(Board& b, const SwapMove& m) {
+double BotPlayer::value(Board& b, const SwapMove& m) { return value(b, m, needsOf(b)); }
+
+double BotPlayer::value(Board& b, const SwapMove& m, const Needs& n) {
     Node* a = b.GetNode(m.row, m.column);
     Node* c = m.direction == SWAP_DIRECTION::RIGHT ? a->RightNeighbor() : a->BottomNeighbor();
-    const Needs n = needsOf(b);
     const Item& x = *a->item;
     const Item& y = *c->item;
     const bool special = (isRainbow(x) && (isRainbow(y) || y.IsCookie() || IsBreaker(y.type))) ||
@@ -132,8 +125,9 @@ double BotPlayer::value(Board& b, const SwapMove& m) {
 SwapMove BotPlayer::choose(Board& b, const std::vector<SwapMove>& moves) {
     double best = -1;
     SwapMove pick = moves.front();
+    const Needs n = needsOf(b);  // the same for every swap: trying one puts the board back
     for (const SwapMove& m : moves) {
-        const double v = value(b, m) + random_.unit() * 3.0;  // a person does not always see the best
+        const double v = value(b, m, n) + random_.unit() * 3.0;  // a person does not always see the best
         if (v > best) {
             best = v;
             pick = m;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "board/TargetType.h"
 #include "board/runner/SwapFinder.h"
 #include "engine/Random.h"
 
@@ -17,6 +18,15 @@ class Item;
 
 namespace cc::playtest {
 
+// What the level still asks for, by target kind (and colour for cookies and collectibles).
+struct Needs {
+    int cookies[7] = {};
+    int collectibles = 0;
+    int kind[14] = {};
+    bool need(TARGET_TYPE t) const { return kind[static_cast<int>(t)] > 0; }
+};
+Needs needsOf(Board& board);
+
 class BotPlayer {
 public:
     explicit BotPlayer(std::uint64_t seed) : random_(seed) {}
@@ -25,6 +35,8 @@ public:
     SwapMove choose(Board& board, const std::vector<SwapMove>& moves);
     // How much a swap is worth to the bot (exposed for tests).
     double value(Board& board, const SwapMove& move);
+    // The same with the level's needs worked out beforehand (they do not change while choosing).
+    double value(Board& board, const SwapMove& move, const Needs& needs);
 
 private:
     Random random_;

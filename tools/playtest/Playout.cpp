@@ -24,19 +24,20 @@ bool linksSound(const Board& b) {
 
 }  // namespace
 
-PlayoutResult playLevel(const std::string& levelText, int level, std::uint64_t seed, const PlayoutOptions& options,
+PlayoutResult playLevel(const ParsedLevel& level, std::uint64_t seed, const PlayoutOptions& options,
                         const std::shared_ptr<ResourceStore>& resources) {
     PlayoutResult result;
+    if (!level.error.empty()) {
+        result.stuck = true;
+        return result;
+    }
     EngineOptions engineOptions;
     engineOptions.seed = seed;
     engineOptions.resources = resources;
     Game game(makeNullPlatform(), std::move(engineOptions));
     LevelLoader& loader = game.levelLoader();
-    loader.level = level;
-    if (!loader.LoadLevelText(levelText, "Levels/" + std::to_string(level))) {
-        result.stuck = true;
-        return result;
-    }
+    loader.level = level.level;
+    loader.useParsedLevel(level.description, level.names);
     if (options.moves > 0) loader.moves = options.moves;
     const int moves = loader.moves;
     buildBarePlayScene(game);

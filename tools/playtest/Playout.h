@@ -1,13 +1,14 @@
 #pragma once
-// One bot game of one level, headless on virtual time: the level is loaded from its file's text,
-// the bare play scene is built, and the bot makes each swap through the pointer as a finger would,
-// waiting for the board to take input between moves. Games are independent: one Game per
-// playout, nothing shared but the read-only resources.
+// One bot game of one level, headless on virtual time: the level is taken from its file parsed
+// once, the bare play scene is built, and the bot makes each swap through the pointer as a finger
+// would, waiting for the board to take input between moves. Games are independent: one Game per
+// playout, nothing shared but the read-only resources and the parsed level.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "ParsedLevel.h"
 #include "engine/Resources.h"
 
 namespace cc::playtest {
@@ -31,7 +32,8 @@ struct PlayoutResult {
     std::uint64_t frames = 0;
 };
 
-PlayoutResult playLevel(const std::string& levelText, int level, std::uint64_t seed, const PlayoutOptions& options,
+// A level whose file is broken is reported stuck without a game.
+PlayoutResult playLevel(const ParsedLevel& level, std::uint64_t seed, const PlayoutOptions& options,
                         const std::shared_ptr<ResourceStore>& resources);
 
 }  // namespace cc::playtest

@@ -22,15 +22,26 @@ std::vector<std::vector<PlayoutResult>> runPlayouts(const std::vector<LevelJob>&
     const std::size_t total = jobs.size() * perJob;
     std::atomic<std::size_t> next{0}, done{0};
     std::mutex progressLock;
+    // Each level file is parsed once, by the first thread to reach one of its games (so the
+    // parsing of many levels is spread over the threads too), then shared read-only.
+    std::vector<std::shared_ptr<const ParsedLevel>> parsed(jobs.size());
+    std::vector<std::once_flag> parsedOnce(jobs.size());
     auto work = [&] {
         for (;;) {
             const std::size_t k = next.fetch_add(1);
             if (k >= total) return;
             const std::size_t job = k / perJob, index = k % perJob;
             const LevelJob& j = jobs[job];
+            std::call_once(parsedOnce[job], [&] {
+                parsed[job] = parseLevel(j.text, j.level);
+                if (!parsed[job]->error.empty()) {
+                    std::lock_guard<std::mutex> hold(progressLock);
+                    std::cerr << parsed[job]->error << "\n";
+                }
+            });
             const auto began = std::chrono::steady_clock::now();
             const std::uint64_t seed = playoutSeed(settings.seed, j.level, static_cast<int>(index));
-            results[job][index] = playLevel(j.text, j.level, seed, j.options, resources);
+            results[job][index] = playLevel(*parsed[job], seed, j.options, resources);
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             if (took > 2.0) {
                 std::lock_guard<std::mutex> hold(progressLock);

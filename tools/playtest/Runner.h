@@ -1,7 +1,8 @@
 #pragma once
 // Runs many playouts of many levels on several threads: each thread takes the next game from a
-// shared counter and plays it in its own Game, so games never share state. Seeds depend only on
-// the level, the game's index and the base seed, so a run is repeatable whatever the thread count.
+// shared counter and plays it in its own Game, so games never share state (only each level's
+// parsed file, read-only). Seeds depend only on the level, the game's index and the base seed, so
+// a run is repeatable whatever the thread count.
 
 #include <cstdint>
 #include <functional>

@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     if (numbers.empty())
         for (int n = 1; n <= levels::kLastLevel; ++n) numbers.push_back(n);
     auto resources = std::make_shared<ResourceStore>(source);
+    resources->rememberFiles();  // the package stays as it is while the bot plays
     const auto start = std::chrono::steady_clock::now();
     long long games = 0;
     std::vector<playtest::LevelReport> reports;
