@@ -23,6 +23,8 @@ FontFace::FontFace(SDL_Renderer* renderer, TTF_Font* font, int outline, std::sha
     const int glyph = TTF_FontHeight(font_) + 2 * outline_;
     page_ = kMinPage;
     while (page_ < kMaxPage && page_ < glyph * 8) page_ *= 2;
+    firstPage_ = kMinPage;
+    while (firstPage_ < page_ && firstPage_ < glyph * 3) firstPage_ *= 2;
 }
 
 FontFace::~FontFace() {
@@ -54,16 +56,18 @@ float FontFace::kerning(char32_t a, char32_t b) const {
 
 bool FontFace::place(int w, int h, int& x, int& y) {
     if (w > page_ || h > page_) return false;
-    if (pages_.empty() || shelfX_ + w > page_) {
+    if (pages_.empty() || shelfX_ + w > current_) {
         shelfX_ = 0;
         shelfY_ += shelfH_ + 1;
         shelfH_ = 0;
     }
-    if (pages_.empty() || shelfY_ + h > page_) {
+    if (pages_.empty() || shelfY_ + h > current_ || w > current_) {
+        const int side = pages_.empty() && w <= firstPage_ && h <= firstPage_ ? firstPage_ : page_;
         // Not cleared: only a glyph and the ring of pixels around it are ever read, and each
         // glyph writes its ring (clearing a 1024 x 1024 page cost 8 MB of writes).
-        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page_, page_);
+        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
         if (!page) return false;
+        current_ = side;
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
         pages_.push_back(page);
@@ -92,6 +96,7 @@ const FontFace::Glyph* FontFace::glyph(char32_t c) {
         return nullptr;
     }
     out.page = pages_.back();
+    out.pageSize = current_;
     out.w = argb->w;
     out.h = argb->h;
     // A single glyph's bitmap starts at its left bearing when that is negative, and an outline
@@ -108,7 +113,7 @@ const FontFace::Glyph* FontFace::glyph(char32_t c) {
     }
     SDL_FreeSurface(argb);
     const int x0 = std::max(out.x - 1, 0), y0 = std::max(out.y - 1, 0);
-    const int x1 = std::min(out.x + out.w + 1, page_), y1 = std::min(out.y + out.h + 1, page_);
+    const int x1 = std::min(out.x + out.w + 1, current_), y1 = std::min(out.y + out.h + 1, current_);
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     const Uint32* first = boxed.data() + (y0 - (out.y - 1)) * bw + (x0 - (out.x - 1));
     SDL_UpdateTexture(out.page, &r, first, bw * 4);

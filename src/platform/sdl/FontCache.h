@@ -1,7 +1,8 @@
 #pragma once
 // Fonts at the sizes text is drawn, with their glyphs cached in atlas textures: each glyph is
 // rendered once per font, size and outline width, packed into pages (256 to 1024 pixels square,
-// about eight lines of the face high), and drawn from there as a textured quad. A face also gives
+// about eight lines of the face high; the first about three, as most faces draw a number or a
+// word and a fresh page costs its whole size to allocate), and drawn from there as a textured quad. A face also gives
 // the layout its measures (GlyphMetrics). A font file is read once and its faces are opened from
 // those bytes (FreeType reading a file opened per face made a seek and a read per glyph).
 
@@ -28,6 +29,7 @@ class FontFace : public GlyphMetrics {
 public:
     struct Glyph {
         SDL_Texture* page = nullptr;
+        int pageSize = 0;                // the page's side, in pixels
         int x = 0, y = 0, w = 0, h = 0;  // where it is in the page, in pixels
         int left = 0;                    // its bitmap's left edge relative to the pen
         int top = 0;                     // its bitmap's top edge relative to the line's top
@@ -45,7 +47,6 @@ public:
 
     // The glyph's bitmap, rendered on first use; nullptr for a glyph with no ink (a space).
     const Glyph* glyph(char32_t c);
-    int pageSize() const { return page_; }
 
 private:
     static constexpr int kMinPage = 256, kMaxPage = 1024;
@@ -57,7 +58,8 @@ private:
     TTF_Font* font_;
     int outline_;
     int lineSkip_;
-    int page_ = kMaxPage;  // side of this face's pages
+    int firstPage_ = kMinPage, page_ = kMaxPage;  // side of this face's first page and of the others
+    int current_ = 0;                              // side of the page being filled
     std::vector<SDL_Texture*> pages_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;

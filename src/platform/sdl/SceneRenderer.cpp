@@ -247,11 +247,11 @@ void SceneRenderer::drawSprite(const Sprite& s, const Affine& m) {
 
 void SceneRenderer::appendGlyphs(FontFace& face, const TextBlock& block, const Affine& m, float u, Vec2 origin,
                                  Vec2 offset, const Text& t, bool effectPass, float blockHeight) {
-    const float pageScale = 1.0f / static_cast<float>(face.pageSize());
     const float line = face.lineHeight();
     for (const PlacedGlyph& g : block.glyphs) {
         const FontFace::Glyph* gl = face.glyph(g.codepoint);
         if (!gl) continue;
+        const float pageScale = 1.0f / static_cast<float>(gl->pageSize);
         LocalRect r;
         r.x0 = origin.x + offset.x + (g.x + static_cast<float>(gl->left)) * u;
         r.x1 = r.x0 + static_cast<float>(gl->w) * u;
