@@ -6,6 +6,7 @@
 #include "board/LevelLoader.h"
 #include "game/Game.h"
 #include "platform/null/NullPlatform.h"
+#include "progress/StoredSettingKeys.h"
 
 namespace cc::playtest {
 
@@ -34,7 +35,11 @@ PlayoutResult playLevel(const ParsedLevel& level, std::uint64_t seed, const Play
     EngineOptions engineOptions;
     engineOptions.seed = seed;
     engineOptions.resources = resources;
-    Game game(makeNullPlatform(), std::move(engineOptions));
+    Platform platform = makeNullPlatform();
+    // Sound off, as a player may set it: the rules take the same time and draw the same numbers
+    // either way (the sound guards run regardless), and a silent game skips looking up its clips.
+    platform.settings->setInt(keys::sound_on, 0);
+    Game game(std::move(platform), std::move(engineOptions));
     LevelLoader& loader = game.levelLoader();
     loader.level = level.level;
     loader.useParsedLevel(level.description, level.names);
