@@ -55,6 +55,33 @@ void advanceUntil(Game& game, Done done, std::uint64_t& framesRun) {
     }
 }
 
+// One move of the bench: a random standing swap through the pointer, resolved to rest. Kept out of
+// line so callgrind can count the moves alone: --toggle-collect='*PlayRandomMove*'.
+[[gnu::noinline]] void PlayRandomMove(Game& game, Board& board, Random& choice, std::vector<SwapMove>& moves,
+                                      std::uint64_t& framesRun) {
+    findStandingSwaps(board, moves);
+    if (moves.empty()) {
+        // No move left: the hint watch notices within 0.1 s and recolours the board.
+        advanceUntil(game, [&] {
+            findStandingSwaps(board, moves);
+            return board.acceptsInput() && !moves.empty();
+        }, framesRun);
+    }
+    const SwapMove& m = moves[static_cast<std::size_t>(choice.range(0, static_cast<int>(moves.size())))];
+    const int dr = m.direction == SWAP_DIRECTION::BOTTOM ? 1 : 0, dc = m.direction == SWAP_DIRECTION::RIGHT ? 1 : 0;
+    const Vec2 from = game.camera.worldToCanvas(board.root().transformPoint(board.NodeLocalPosition(m.row, m.column)));
+    const Vec2 to =
+        game.camera.worldToCanvas(board.root().transformPoint(board.NodeLocalPosition(m.row + dr, m.column + dc)));
+    game.input.pointerDown(from);
+    game.frame(kFrame);
+    game.input.pointerMove(to);
+    game.frame(kFrame);
+    game.input.pointerUp(to);
+    game.frame(kFrame);
+    framesRun += 3;
+    advanceUntil(game, [&] { return idle(board) && board.acceptsInput(); }, framesRun);
+}
+
 void BM_RandomSwapsToRest(benchmark::State& state) {
     EngineOptions options;
     options.seed = 11;
@@ -77,29 +104,7 @@ void BM_RandomSwapsToRest(benchmark::State& state) {
     const std::uint64_t startFrames = game.clock.frameCount();
     const int startScore = board.score;
     framesRun = 0;
-    for (auto _ : state) {
-        findStandingSwaps(board, moves);
-        if (moves.empty()) {
-            // No move left: the hint watch notices within 0.1 s and recolours the board.
-            advanceUntil(game, [&] {
-                findStandingSwaps(board, moves);
-                return board.acceptsInput() && !moves.empty();
-            }, framesRun);
-        }
-        const SwapMove& m = moves[static_cast<std::size_t>(choice.range(0, static_cast<int>(moves.size())))];
-        const int dr = m.direction == SWAP_DIRECTION::BOTTOM ? 1 : 0, dc = m.direction == SWAP_DIRECTION::RIGHT ? 1 : 0;
-        const Vec2 from = game.camera.worldToCanvas(board.root().transformPoint(board.NodeLocalPosition(m.row, m.column)));
-        const Vec2 to =
-            game.camera.worldToCanvas(board.root().transformPoint(board.NodeLocalPosition(m.row + dr, m.column + dc)));
-        game.input.pointerDown(from);
-        game.frame(kFrame);
-        game.input.pointerMove(to);
-        game.frame(kFrame);
-        game.input.pointerUp(to);
-        game.frame(kFrame);
-        framesRun += 3;
-        advanceUntil(game, [&] { return idle(board) && board.acceptsInput(); }, framesRun);
-    }
+    for (auto _ : state) PlayRandomMove(game, board, choice, moves, framesRun);
     const double moves_ = static_cast<double>(state.iterations());
     state.counters["moves/s"] = benchmark::Counter(moves_, benchmark::Counter::kIsRate);
     state.counters["virtual_s/move"] = toSeconds(game.clock.nowNs() - startTime) / moves_;
@@ -108,6 +113,9 @@ void BM_RandomSwapsToRest(benchmark::State& state) {
     state.counters["points/move"] = static_cast<double>(board.score - startScore) / moves_;
 }
 BENCHMARK(BM_RandomSwapsToRest)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+// The same 2,000 moves every run, for instruction counts that compare between builds:
+// valgrind --tool=callgrind --toggle-collect='*PlayRandomMove*' board_bench --benchmark_filter=iterations
+BENCHMARK(BM_RandomSwapsToRest)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // Swaps the two rainbows and steps every frame until the board rests again; the wall time of each
 // frame goes to `frameSeconds`. Kept out of line so callgrind can count these frames alone.

@@ -296,6 +296,8 @@ public:
     // The frame step (back key, input, return to play), then the drag steps of pressed pieces.
     void update() override;
     bool needsFrame() const override;
+    // The arrival of a collected copy's flight, which lowers `flyingItems` in a fixed step.
+    Nanos nextStepEvent() const override { return flights_.nextArrival(); }
     // The board's first steps, run when it is attached to its root (buildBoard).
     void Awake();
     // The pointer in board space.

@@ -138,19 +138,20 @@ Task Board::AutoPlaySequence() {
             Item* p = specials[static_cast<std::size_t>(engine().random.range(0, static_cast<int>(specials.size())))];
             if (p->type == ITEM_TYPE::COOKIE_RAINBOW) p->DestroyItemsSameColor(levelLoader().RandomColor());
             p->Destroy(false);
-            co_await WhileTrue([this] { return destroyingItems > 0; }, kPoll);
+            co_await WhileTrue([this] { return destroyingItems > 0; }, kPoll).readsPlainState();
             co_await NextFrame();
             Drop();
-            co_await WhileTrue([this] { return droppingItems > 0; }, kPoll);
+            co_await WhileTrue([this] { return droppingItems > 0; }, kPoll).readsPlainState();
             co_await NextFrame();
             GetAllSpecialItems(specials);
         }
         FindMatches();
-        co_await WhileTrue([this] { return matching > 0; }, kPoll);
+        co_await WhileTrue([this] { return matching > 0; }, kPoll).readsPlainState();
         GetAllSpecialItems(specials);
         if (specials.empty()) break;
     }
-    co_await WhileTrue([this] { return destroyingItems > 0 || droppingItems > 0; }, kPoll);
+    co_await WhileTrue([this] { return destroyingItems > 0 || droppingItems > 0; }, kPoll)
+        .readsPlainState();
     co_await Seconds(0.5);
     co_await LevelCompleteChain(kAutoPlayHold);
     playMascot("Success");

@@ -22,16 +22,16 @@ Task Board::DestroyMatches() {
             SetCascadeBreakers(lists, k);
             for (Item* piece : lists[k]) piece->Destroy(false);  // a piece in several lists goes once
         }
-        co_await WhileTrue([this] { return destroyingItems > 0; }, kPoll);
+        co_await WhileTrue([this] { return destroyingItems > 0; }, kPoll).readsPlainState();
         co_await NextFrame();
         Drop();
-        co_await WhileTrue([this] { return droppingItems > 0; }, kPoll);
+        co_await WhileTrue([this] { return droppingItems > 0; }, kPoll).readsPlainState();
         co_await NextFrame();
         GetMatches(FIND_DIRECTION::NONE, 3, lists);
         if (lists.empty() && !CollectCollectible()) break;
         ++dropTime;
     }
-    co_await WhileTrue([this] { return flyingItems > 0; }, kPoll);
+    co_await WhileTrue([this] { return flyingItems > 0; }, kPoll).readsPlainState();
     co_await NextFrame();
     if (matching > 1) {  // another running loop closes the turn
         --matching;

@@ -48,8 +48,9 @@ Task Board::CheckHint() {
     }
     if (!game().configure().showHint || moveLeft < 1) co_return;  // the counter stays raised
     HideHint();
-    co_await WhileTrue([this] { return state != GAME_STATE::WAITING_USER_SWAP; }, kPoll);
-    co_await WhileTrue([this] { return lockSwap; }, kPoll);
+    co_await WhileTrue([this] { return state != GAME_STATE::WAITING_USER_SWAP; }, kPoll)
+        .readsPlainState();
+    co_await WhileTrue([this] { return lockSwap; }, kPoll).readsPlainState();
     if (GetHintByRainbowItem() || GetHintByBreaker() || GetHintByColor()) {
         ShowHint();
         --checkHintCall;
@@ -71,8 +72,9 @@ Task Board::ShowHintSequence() {
     }
     if (!game().configure().showHint) co_return;
     co_await Seconds(game().configure().hintDelay);
-    co_await WhileTrue([this] { return state != GAME_STATE::WAITING_USER_SWAP; }, kPoll);
-    co_await WhileTrue([this] { return lockSwap; }, kPoll);
+    co_await WhileTrue([this] { return state != GAME_STATE::WAITING_USER_SWAP; }, kPoll)
+        .readsPlainState();
+    co_await WhileTrue([this] { return lockSwap; }, kPoll).readsPlainState();
     auto hinted = [this](const Item* p) {
         return std::any_of(hintItems.begin(), hintItems.end(), [&](ItemRef r) { return get(r) == p; });
     };

@@ -124,10 +124,10 @@ Task Board::StartDestroyChangingList() {
     co_await Seconds(0.5);
     for (std::size_t k = 0; k < changingList.size(); ++k) {
         if (Item* p = get(changingList[k])) p->Destroy(false);
-        co_await WhileTrue([this] { return destroyingItems > 0; }, kPoll);
+        co_await WhileTrue([this] { return destroyingItems > 0; }, kPoll).readsPlainState();
         co_await NextFrame();
         Drop();
-        co_await WhileTrue([this] { return droppingItems > 0; }, kPoll);
+        co_await WhileTrue([this] { return droppingItems > 0; }, kPoll).readsPlainState();
         co_await NextFrame();
     }
     changingList.clear();

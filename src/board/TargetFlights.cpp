@@ -1,5 +1,6 @@
 #include "board/TargetFlights.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/Board.h"
@@ -65,6 +66,16 @@ void TargetFlights::end(Board& board, const Flight& f) {
     if (UITarget* panel = board.targetPanel()) panel->UpdateTargetAmount(f.slot);
     if (GameObject* copy = board.engine().world.get(f.copy)) board.engine().world.destroy(*copy);
     --board.flyingItems;
+}
+
+Nanos TargetFlights::nextArrival() const {
+    // Fixed steps come every fixedDeltaNs from the one a flight began at: it ends at the first
+    // of them at least its length later.
+    constexpr Nanos step = Clock::fixedDeltaNs;
+    Nanos best = INT64_MAX;
+    for (const Flight& f : flights_)
+        if (f.started) best = std::min(best, f.began + (f.length + step - 1) / step * step);
+    return best;
 }
 
 void TargetFlights::fixedStep(Board& board) {

@@ -25,6 +25,9 @@ public:
     // pictures, and ends the flights that have arrived.
     void fixedStep(Board& board);
     std::size_t pending() const { return flights_.size(); }
+    // The fixed step at which the first flight under way arrives (INT64_MAX: none is under way):
+    // the one step between its start and its end that changes more than a picture.
+    Nanos nextArrival() const;
     // A flight waits for the next fixed step to start (it draws its curve and counts itself then,
     // so that step must not be skipped).
     bool startWaiting() const { return waiting_ > 0; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/Clock.h"
 #include "engine/ObjectId.h"
 
 namespace cc {
@@ -49,6 +50,10 @@ public:
     // False while this component's per-frame steps would do nothing (an idle board): then the
     // engine may skip ahead in virtual time. Components that always work per frame keep true.
     virtual bool needsFrame() const { return true; }
+    // While needsFrame() is false: the earliest time at which one of this component's steps does
+    // something again (a fixed step's work is due at that step's time), so that a skip runs the
+    // frame that holds it; INT64_MAX when only other events can make it work again.
+    virtual Nanos nextStepEvent() const { return INT64_MAX; }
     // A button on this object or below it ran `action`; return true when handled.
     virtual bool onAction(std::string_view action, GameObject& source) {
         (void)action;

@@ -81,20 +81,39 @@ bool Engine::canSkip() const {
 }
 
 std::uint64_t Engine::advanceNs(Nanos dt) {
-    if (dt > 0 && canSkip()) {
-        const Nanos next = std::min(tasks.nextTimedWake(), tweens.nextEvent());
-        if (next != INT64_MAX && next > clock.nowNs()) {
-            // The event falls in frame k from now: the first with now + k * dt >= next.
-            const auto k = static_cast<std::uint64_t>((next - clock.nowNs() + dt - 1) / dt);
-            if (k > 2) {
-                clock.skipFrames(k - 2, dt);
-                frameNs(dt);  // frame k - 1: tweens reach the values logic reads in frame k
-                return k - 1;
-            }
-        }
-    }
+    const std::uint64_t passed = dt > 0 && canSkip() ? passQuietFrames(dt) : 0;
     frameNs(dt);
-    return 1;
+    return passed + 1;
+}
+
+// Called when canSkip() holds: passes every frame before the next one that has to run, and gives
+// their number. A frame goes unrun when nothing is due in it (no tween begins or ends, no task
+// wakes, no component step works), or when all that is due is looks of plain-state polls that keep
+// waiting: the scheduler moves those on as the frame would have (a cascade polls its counters every
+// 0.1 s while its animations run, and most looks find it still busy). Such frames change nothing
+// else: no input, no per-frame component or task, no fixed-step work (the clock lets their fixed
+// steps go by). Their tween phases only set values that depend on time alone, so the last one is
+// applied at the end for the frame to be run to read, as it would after stepping.
+std::uint64_t Engine::passQuietFrames(Nanos dt) {
+    std::uint64_t passed = 0;
+    // Settling polls changes only their wake times: the tweens' and components' next events stay.
+    const Nanos notTasks = std::min(tweens.nextEvent(), world.nextStepEvent());
+    for (;;) {
+        const Nanos now = clock.nowNs();
+        const Nanos next = std::min(tasks.nextTimedWake(), notTasks);
+        // Never, or due in the next frame: that frame is run (as stepping would, for never).
+        if (next == INT64_MAX || next <= now + dt) break;
+        // The event falls in frame k from now: the first with now + k * dt >= next (k >= 2).
+        const auto k = static_cast<std::uint64_t>((next - now + dt - 1) / dt);
+        clock.skipFrames(k - 1, dt);
+        passed += k - 1;
+        const Nanos at = clock.nowNs() + dt;
+        if (notTasks <= at || !tasks.settlePlainPolls(at, clock.frameCount() + 1)) break;
+        clock.skipFrames(1, dt);  // frame k held only polls that keep waiting
+        ++passed;
+    }
+    if (passed > 0) tweens.update();  // the tween phase of the last frame passed
+    return passed;
 }
 
 GameObject* Engine::instantiate(std::string_view templatePath, GameObject* parent, bool clone) {
@@ -182,10 +201,27 @@ bool touchRect(const GameObject& o, Vec2& centre, Vec2& half) {
 
 namespace {
 // One walk of the trees in drawing order, keeping the topmost touch target under the point. It
-// takes no allocation and sorts nothing: touches happen often on a busy board. An object that is
-// no touch target and has no children needs no placement, so the walk skips working it out (most
-// objects of a play scene are such leaves: shadows, glows, labels).
+// takes no allocation and sorts nothing: touches happen often on a busy board. Most objects of a
+// play scene are no touch target and hold none (the cells' floors, borders and masks), so the
+// walk works out an object's placement only when a target at or below it needs it (Place), and
+// looks at a leaf from its parent's loop instead of a call of its own. Only the order of the
+// targets' walk indices matters (drawsBefore), so only targets take one.
 struct HitWalk {
+    // An object on the walk's current path and, once asked for, its local-to-world transform.
+    struct Place {
+        const GameObject& object;
+        const Place* parent;
+        mutable Affine transform{};
+        mutable bool known = false;
+        const Affine& get() const {
+            if (!known) {
+                transform = object.localAffine().then(parent ? parent->get() : Affine{});
+                known = true;
+            }
+            return transform;
+        }
+    };
+
     const World& world;
     Vec2 canvasPoint;
     Vec3 worldPoint;
@@ -193,29 +229,34 @@ struct HitWalk {
     OrderedObject bestKey{};
     std::uint32_t counter = 0;
 
-    void visit(GameObject& o, const Affine& parent, int layer, int order, std::uint8_t space) {
-        if (!o.activeSelf()) return;
-        const int myLayer = o.sortingLayer != 0 ? o.sortingLayer : layer;
-        const int myOrder = o.sortingOrder != 0 ? o.sortingOrder : order;
-        const std::uint32_t walk = counter++;
+    void consider(GameObject& o, const Place& at, int layer, int order, std::uint8_t space, Vec2 centre, Vec2 half) {
+        const OrderedObject key{&o, space, layer, order, counter++, {}};
+        if (best && !drawsBefore(bestKey, key)) return;
+        const Vec3 p = space == 1 ? Vec3{canvasPoint.x, canvasPoint.y, 0} : worldPoint;
+        const Vec3 local = at.get().inverse().apply(p);
+        if (std::fabs(local.x - centre.x) <= half.x && std::fabs(local.y - centre.y) <= half.y) {
+            best = &o;
+            bestKey = key;
+        }
+    }
+
+    // `o` is active; `layer` and `order` are its own after inheriting.
+    void visit(GameObject& o, const Place* parent, int layer, int order, std::uint8_t space) {
+        const Place here{o, parent};
         Vec2 centre, half;
-        const bool target = touchRect(o, centre, half);
-        const std::vector<ObjectId>& children = o.childIds();
-        if (!target && children.empty()) return;
-        const Affine t = o.localAffine().then(parent);
-        if (target) {
-            const OrderedObject key{&o, space, myLayer, myOrder, walk, t};
-            if (!best || drawsBefore(bestKey, key)) {
-                const Vec3 p = space == 1 ? Vec3{canvasPoint.x, canvasPoint.y, 0} : worldPoint;
-                const Vec3 local = t.inverse().apply(p);
-                if (std::fabs(local.x - centre.x) <= half.x && std::fabs(local.y - centre.y) <= half.y) {
-                    best = &o;
-                    bestKey = key;
-                }
+        if (touchRect(o, centre, half)) consider(o, here, layer, order, space, centre, half);
+        for (ObjectId id : o.childIds()) {
+            GameObject* c = world.get(id);
+            if (!c || !c->activeSelf()) continue;
+            const int childLayer = c->sortingLayer != 0 ? c->sortingLayer : layer;
+            const int childOrder = c->sortingOrder != 0 ? c->sortingOrder : order;
+            if (!c->childIds().empty()) {
+                visit(*c, &here, childLayer, childOrder, space);
+            } else if (touchRect(*c, centre, half)) {
+                const Place leaf{*c, &here};
+                consider(*c, leaf, childLayer, childOrder, space, centre, half);
             }
         }
-        for (ObjectId id : children)
-            if (GameObject* c = world.get(id)) visit(*c, t, myLayer, myOrder, space);
     }
 };
 }  // namespace
@@ -223,8 +264,8 @@ struct HitWalk {
 GameObject* Engine::hitTest(Vec2 canvasPoint) {
     HitWalk walk{world, canvasPoint, camera.canvasToWorld(canvasPoint)};
     for (ObjectId r : world.roots())
-        if (GameObject* o = world.get(r))
-            walk.visit(*o, Affine{}, 0, 0, o->space() == Space::Canvas ? 1 : 0);
+        if (GameObject* o = world.get(r); o && o->activeSelf())
+            walk.visit(*o, nullptr, o->sortingLayer, o->sortingOrder, o->space() == Space::Canvas ? 1 : 0);
     return walk.best;
 }
 

@@ -81,14 +81,16 @@ public:
     void frame(double dt) { frameNs(toNanos(dt)); }
     void frameNs(Nanos dt);
     // Virtual time at full speed: runs the next frame of `dt`, or, when nothing can happen for a
-    // while, skips the quiet frames and runs the one before the next event, so that the outcome is
-    // exactly that of stepping every frame (see the rules at canSkip). Returns frames advanced.
+    // while, passes the quiet frames without running them and runs the frame of the next event,
+    // so that the outcome is exactly that of stepping every frame (see passQuietFrames and the
+    // rules at canSkip). Returns the frames advanced, the one run included.
     std::uint64_t advance(double dt) { return advanceNs(toNanos(dt)); }
     std::uint64_t advanceNs(Nanos dt);
     // True when no frame until the next timed event can change anything: no queued input, no
     // drawing, no scene change, no per-frame task waits or predicates, no component that needs
-    // the frame. Tweens do not prevent it: their values depend only on time, and the frame before
-    // an event is always run so logic reads the same positions as when stepping.
+    // the frame. Tweens do not prevent it: their values depend only on time, and they are brought
+    // to the last passed frame's values before a frame is run, so logic reads the same positions
+    // as when stepping.
     bool canSkip() const;
 
     // Called in step 8 of each frame (the window's renderer).
@@ -107,6 +109,7 @@ public:
     GameObject* pressedButton() const { return pressedButton_.get(); }
 
 private:
+    std::uint64_t passQuietFrames(Nanos dt);
     void processButtons();
     GameObject& build(const TemplateNode& node, const std::shared_ptr<const Template>& owner,
                       GameObject* parent, int depth);

@@ -99,9 +99,7 @@ Space GameObject::space() const {
     return o->space_;
 }
 
-Affine GameObject::localAffine() const {
-    if (localRotation == 0)
-        return {localScale.x, 0, 0, localScale.y, localPosition.x, localPosition.y, localPosition.z};
+Affine GameObject::rotatedAffine() const {
     const float rad = localRotation * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(rad), sn = std::sin(rad);
     return {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y,

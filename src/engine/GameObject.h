@@ -85,7 +85,13 @@ public:
     Vec3 position() const;
     void setPosition(Vec3 worldPosition);
     float rotation() const;
-    Affine localAffine() const;  // this object's own placement within its parent
+    // This object's own placement within its parent; inline for the common unrotated case, which
+    // the hit test and the transform queries meet on every object of their way.
+    Affine localAffine() const {
+        if (localRotation == 0)
+            return {localScale.x, 0, 0, localScale.y, localPosition.x, localPosition.y, localPosition.z};
+        return rotatedAffine();
+    }
     Affine localToWorld() const;
     Vec3 transformPoint(Vec3 local) const { return localToWorld().apply(local); }
     Vec3 inverseTransformPoint(Vec3 world) const { return localToWorld().inverse().apply(world); }
@@ -147,6 +153,7 @@ public:
     bool sendAction(std::string_view action);
 
 private:
+    Affine rotatedAffine() const;
     friend class World;
     void propagateActive(bool nowActive);
     void clearForReuse();

@@ -32,6 +32,7 @@ struct WaitState {
     Nanos fixedAt = 0;             // FixedStep: resume at the first fixed step after this time
     Nanos pollInterval = 0;        // Until: 0 = look every frame, else wait this long between looks
     bool untilValue = true;        // Until: resume when the predicate gives this value
+    bool plainState = false;       // Until: the predicate reads only plain state (see WaitFor)
     std::function<bool()> predicate;
 };
 
@@ -166,9 +167,17 @@ struct NextFixedStep {
 struct WaitFor {
     WaitFor(std::function<bool()> p, bool v, double interval)
         : predicate(std::move(p)), value(v), intervalSeconds(interval) {}
+    // Promises that the predicate reads only plain state that changes in the frame's steps (counters
+    // and flags: never the clock, a tween's values or anything a tween phase sets). A skip in virtual
+    // time may then take a look that keeps it waiting without running the frame (Engine::advanceNs).
+    WaitFor readsPlainState() && {
+        plainState = true;
+        return std::move(*this);
+    }
     std::function<bool()> predicate;
     bool value;
     double intervalSeconds;
+    bool plainState = false;
     bool await_ready() const { return predicate() == value; }
     void await_suspend(Task::Handle h) noexcept;
     void await_resume() const noexcept {}

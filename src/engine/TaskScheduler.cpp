@@ -52,6 +52,7 @@ void WaitFor::await_suspend(Task::Handle h) noexcept {
     w.pollInterval = toNanos(intervalSeconds);
     w.wakeAt = c.nowNs() + w.pollInterval;
     w.untilValue = value;
+    w.plainState = plainState;
     w.predicate = std::move(predicate);
 }
 
@@ -236,6 +237,41 @@ Nanos TaskScheduler::nextTimedWake() const {
             best = std::min(best, w.wakeAt);
     }
     return best;
+}
+
+bool TaskScheduler::settlePlainPolls(Nanos at, std::uint64_t frame) {
+    // Two passes: nothing moves on unless the whole frame can go unrun. A task to be ended (stopped,
+    // or its owner gone) ends in a run frame's pass, in that pass's order.
+    settling_.clear();
+    for (const auto& e : entries_) {
+        if (!e.root) continue;
+        if (e.stopped || !ownerAlive(e.owner)) return false;
+        Task::Handle leaf = e.root;
+        while (leaf.promise().child) leaf = leaf.promise().child;
+        detail::WaitState& w = leaf.promise().wait;
+        switch (w.kind) {
+            case detail::WaitKind::Seconds:
+                if (frame > w.afterFrame && at >= w.wakeAt) return false;
+                break;
+            case detail::WaitKind::Until:
+                if (w.pollInterval == 0) return false;
+                if (frame <= w.afterFrame || at < w.wakeAt) break;
+                // The order of looks within the frame cannot matter: the predicates read plain
+                // state, and none of them resumes its task (that would end the settling).
+                if (!w.plainState || w.predicate() == w.untilValue) return false;
+                settling_.push_back(&w);
+                break;
+            case detail::WaitKind::Frame:
+            case detail::WaitKind::EndOfFrame:
+            case detail::WaitKind::FixedStep: return false;
+        }
+    }
+    // The same arithmetic as ready(): the next look one interval after this frame.
+    for (detail::WaitState* w : settling_) {
+        w->afterFrame = frame;
+        w->wakeAt = at + w->pollInterval;
+    }
+    return true;
 }
 
 }  // namespace cc

@@ -53,6 +53,11 @@ public:
     bool hasPerFrameWaiters() const;
     // The earliest moment a timed wait ends; INT64_MAX when none.
     Nanos nextTimedWake() const;
+    // For a skip in virtual time (Engine::advanceNs): when all that the frame numbered `frame`,
+    // beginning at `at`, would do for tasks is look at plain-state polls (WaitFor::readsPlainState)
+    // that keep waiting, moves those polls on exactly as that frame's task phase would and gives
+    // true. Otherwise it changes nothing and gives false: the frame has to be run.
+    bool settlePlainPolls(Nanos at, std::uint64_t frame);
 
     const Clock& clock() const { return clock_; }
     // Where the frames of the components' tasks come from (see Task.h).
@@ -80,6 +85,7 @@ private:
     const World& world_;
     FramePool framePool_;  // before the entries: it outlives the frames they hold
     std::vector<Entry> entries_;
+    std::vector<detail::WaitState*> settling_;  // settlePlainPolls' scratch, kept to spare allocations
     TaskId nextId_ = 1;
     Phase phase_ = Phase::None;
     int depth_ = 0;

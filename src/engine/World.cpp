@@ -205,4 +205,13 @@ bool World::hasPerFrameComponents() const {
     return busy(updaters_) || busy(lateUpdaters_) || busy(fixedUpdaters_);
 }
 
+Nanos World::nextStepEvent() const {
+    Nanos best = INT64_MAX;
+    for (const std::vector<StepEntry>* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_})
+        for (const auto& e : *list)
+            if (const GameObject* o = get(e.object); o && e.component->enabled_ && o->activeInHierarchy())
+                best = std::min(best, e.component->nextStepEvent());
+    return best;
+}
+
 }  // namespace cc

@@ -64,6 +64,8 @@ public:
     // True when some enabled component on an active object takes a per-frame or late step and
     // says it needs this frame, or a component is waiting for its start.
     bool hasPerFrameComponents() const;
+    // The earliest Component::nextStepEvent of the enabled components on active objects.
+    Nanos nextStepEvent() const;
 
 private:
     friend class GameObject;

@@ -77,6 +77,98 @@ TEST(FastForwardTest, SkippingQuietFramesChangesNothing) {
     EXPECT_LT(skipped * 3, stepped);  // and most frames were skipped
 }
 
+// Polls that read only plain state (a counter), looked at while frames are skipped, and the things
+// that lower the counter: a task waking in the very frame of a look, before or after the poll in
+// the frame's order; a tween ending in the frame of a look (its phase comes after the tasks'); a
+// fixed step of a component that does its work at a time it tells (as the board's flights do).
+struct Counter {
+    Engine& e;
+    int busy = 0;
+    std::ostringstream log;
+    void note(const char* what) { log << e.clock.frameCount() << ' ' << what << '\n'; }
+};
+
+Task lowerAfter(Counter& c, double seconds, const char* what) {
+    co_await Seconds(seconds);
+    --c.busy;
+    c.note(what);
+}
+
+Task watch(Counter& c, const char* what) {
+    co_await WhileTrue([&c] { return c.busy > 0; }, 0.1).readsPlainState();
+    c.note(what);
+}
+
+// Ends at the first fixed step at least `length` after its start, which it tells the engine.
+struct Arrival : Component {
+    Arrival(Counter& c, Nanos length) : Component(kFixedUpdate), c(c), length(length) {}
+    void start() override { began = engine().clock.fixedNs(); }
+    void fixedUpdate() override {
+        if (arrived || engine().clock.fixedNs() - began < length) return;
+        arrived = true;
+        --c.busy;
+        c.note("arrived");
+    }
+    bool needsFrame() const override { return false; }
+    Nanos nextStepEvent() const override {
+        constexpr Nanos step = Clock::fixedDeltaNs;
+        return arrived ? INT64_MAX : began + (length + step - 1) / step * step;
+    }
+    Counter& c;
+    Nanos length;
+    Nanos began = 0;
+    bool arrived = false;
+};
+
+std::string playPolls(bool skip, std::uint64_t& framesRun) {
+    test::TestEngine tg;
+    Counter c{tg.game()};
+    framesRun = 0;
+    auto settle = [&] {
+        while (tg->tasks.count() > 0 || c.busy > 0) {
+            if (skip) tg->advance(kFrame);
+            else tg->frame(kFrame);
+            if (++framesRun > 100000) break;
+        }
+        c.note("rest");
+    };
+    // A poll looks every 6 frames from its start; a 0.5 s wait started with it ends in the frame
+    // of its fifth look. Started before the poll, the wait lowers the counter before that look.
+    c.busy = 1;
+    tg->tasks.start("lower", lowerAfter(c, 0.5, "lowered first"));
+    tg->tasks.start("watch", watch(c, "saw it in the same frame"));
+    settle();
+    c.busy = 1;
+    tg->tasks.start("watch", watch(c, "saw it at the next look"));
+    tg->tasks.start("lower", lowerAfter(c, 0.5, "lowered after the look"));
+    settle();
+    c.busy = 1;
+    tg->tasks.start("watch", watch(c, "saw the tween end at the next look"));
+    tg->tweens.value(nullptr, 0, 1, 0.5).onComplete([&c] {
+        --c.busy;
+        c.note("tween ended");
+    });
+    settle();
+    c.busy = 2;
+    tg->tasks.start("watch", watch(c, "saw both after a long wait"));
+    tg->tasks.start("lower", lowerAfter(c, 7.3, "lowered late"));
+    tg->world.create("Flight").add<Arrival>(c, toNanos(3.33));
+    settle();
+    return c.log.str();
+}
+
+TEST(FastForwardTest, PollsOfPlainStateLookedAtWhileSkippingResumeInTheFramesOfStepping) {
+    std::uint64_t stepped = 0, skipped = 0;
+    const std::string a = playPolls(false, stepped);
+    const std::string b = playPolls(true, skipped);
+    EXPECT_EQ(a, b);
+    // The fixture shows what it is meant to: the two orders within a frame give different frames.
+    EXPECT_NE(a.find("30 lowered first\n30 saw it in the same frame"), std::string::npos) << a;
+    EXPECT_NE(a.find("saw it at the next look"), std::string::npos);
+    // The long wait's 73 looks that found the counter raised took no frame of their own.
+    EXPECT_LT(skipped, 40u) << "frames run of " << stepped;
+}
+
 TEST(FastForwardTest, NothingIsSkippedWhileInputIsQueuedOrAComponentWantsTheFrame) {
     test::TestEngine tg;
     tg->tasks.start("sleep", [](void) -> Task { co_await Seconds(10); }());
