@@ -39,7 +39,7 @@ std::optional<std::filesystem::path> ResourceStore::resolve(ResourceKind kind, s
     if (!rememberFiles_) return lookUp(kind, path);
     const std::string k = key(kind, path);
     {
-        std::lock_guard lock(mutex_);
+        std::shared_lock lock(mutex_);
         if (auto it = resolved_.find(k); it != resolved_.end()) return it->second;
     }
     auto found = lookUp(kind, path);
@@ -90,13 +90,13 @@ std::optional<std::filesystem::path> ResourceStore::lookUp(ResourceKind kind, st
 
 std::optional<std::string> ResourceStore::readText(ResourceKind kind, std::string_view path) const {
     {
-        std::lock_guard lock(mutex_);
+        std::shared_lock lock(mutex_);
         if (auto it = overlay_.find(key(kind, path)); it != overlay_.end()) return it->second;
     }
     if (!rememberFiles_) return readFile(kind, path);
     const std::string k = key(kind, path);
     {
-        std::lock_guard lock(mutex_);
+        std::shared_lock lock(mutex_);
         if (auto it = read_.find(k); it != read_.end()) return it->second;
     }
     auto text = readFile(kind, path);
@@ -123,7 +123,7 @@ void ResourceStore::put(ResourceKind kind, std::string path, std::string content
 
 std::shared_ptr<const Template> ResourceStore::loadTemplate(std::string_view path, std::string& error) const {
     {
-        std::lock_guard lock(mutex_);
+        std::shared_lock lock(mutex_);
         if (auto it = templates_.find(std::string(path)); it != templates_.end()) return it->second;
     }
     const auto text = readText(ResourceKind::Template, path);

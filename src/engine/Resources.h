@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,9 @@ private:
 
     std::filesystem::path root_;
     bool rememberFiles_ = false;
-    mutable std::mutex mutex_;
+    // Many games on many threads look up the same resources at once (each new game misses its
+    // own cache): lookups share the lock, only a first find or read takes it alone.
+    mutable std::shared_mutex mutex_;
     // With rememberFiles: "kind:path" -> the file found, and the texts read from files.
     mutable std::unordered_map<std::string, std::optional<std::filesystem::path>> resolved_;
     mutable std::unordered_map<std::string, std::optional<std::string>> read_;
