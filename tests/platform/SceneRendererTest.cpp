@@ -2,8 +2,8 @@
 // camera put them, tinted and partly filled as asked, masks clip, text and particles draw, the
 // letterbox keeps the bars empty, neighbouring pictures meet without a seam, drawing never
 // touches the game's randomness, and a picture is rasterised only once it is in view, at the
-// size SDL_image gives it, first at the whole pixels it is drawn at; what an opaque picture over
-// the whole canvas hides is skipped.
+// size SDL_image gives it, first at the whole pixels it is drawn at, and with wide transparent
+// margins only its ink is kept; what an opaque picture over the whole canvas hides is skipped.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -337,7 +337,8 @@ TEST_F(SceneRendererTest, APictureIsFirstRasterisedAtTheWholePixelsItIsDrawnAtAn
     ASSERT_EQ(textures.rasterisations(), 1);
     int lit = 0;
     for (int x = 0; x < w_; ++x) lit += at(x, h_ / 2 + 2).r > 128 ? 1 : 0;
-    const TextureCache::Image* drawn = textures.get("T/white", static_cast<float>(lit), static_cast<float>(lit), true);
+    const TextureCache::Image* drawn =
+        textures.get("T/white", static_cast<float>(lit), static_cast<float>(lit), true, true);  // as a plain sprite asks
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->width, lit);  // drawn 1:1, not resampled from a larger raster
     EXPECT_EQ(drawn->height, lit);
@@ -351,6 +352,45 @@ TEST_F(SceneRendererTest, APictureIsFirstRasterisedAtTheWholePixelsItIsDrawnAtAn
     }
     EXPECT_LE(textures.rasterisations(), 1 + 9);
     expectColour(atCanvas(13, -7 + 320), 255, 255, 255);
+}
+
+TEST_F(SceneRendererTest, APictureWithWideMarginsKeepsOnlyItsInkAndDrawsItWhereItBelongs) {
+    // A red square in the upper right of a wide transparent frame (a character's eye on the canvas
+    // of the whole character).
+    std::ofstream(dir.path() / "assets/T/corner.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
+           "<rect x=\"40\" y=\"8\" width=\"16\" height=\"16\" fill=\"#ff0000\"/></svg>";
+    GameObject& o = canvasObject("Eye");
+    Sprite& s = o.addSprite();
+    s.image = "T/corner";
+    s.size = {400, 400};  // the square: 100 canvas px, its centre 100 right of and 100 above the middle
+    struct Case {
+        const char* what;
+        bool flipX, flipY;
+        float rotation;
+        Vec2 red;  // where the square's centre lands
+    };
+    for (const Case& k : {Case{"upright", false, false, 0, {100, 100}}, Case{"flipped across", true, false, 0, {-100, 100}},
+                          Case{"flipped upside down", false, true, 0, {100, -100}},
+                          Case{"turned a quarter", false, false, 90, {-100, 100}}}) {
+        SCOPED_TRACE(k.what);
+        s.flipX = k.flipX;
+        s.flipY = k.flipY;
+        o.localRotation = k.rotation;
+        drawFrame();
+        expectColour(atCanvas(k.red.x, k.red.y), 255, 0, 0);
+        expectColour(atCanvas(k.red.x + 40, k.red.y - 40), 255, 0, 0);
+        expectColour(atCanvas(k.red.x + 60, k.red.y), 0, 0, 0);
+        expectColour(atCanvas(-k.red.x, -k.red.y), 0, 0, 0);
+        expectColour(atCanvas(0, 0), 0, 0, 0);
+    }
+    o.localRotation = 0;
+    s.flipX = s.flipY = false;
+    const TextureCache::Image* tex = renderer->textures().get("T/corner", 200, 200, true, true);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_NEAR(tex->part.u0, 40.0 / 64, 0.02);
+    EXPECT_NEAR(tex->part.v1, 24.0 / 64, 0.02);
+    EXPECT_LT(renderer->textures().bytes(), 200u * 200 * 4 / 8);  // the ink and a pixel around it
 }
 
 TEST_F(SceneRendererTest, WhatAnOpaquePictureOverTheWholeCanvasHidesIsNeitherDrawnNorRasterised) {

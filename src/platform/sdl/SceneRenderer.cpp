@@ -215,7 +215,7 @@ bool SceneRenderer::hidesCanvas(const OrderedObject& o, const Affine& m) {
     if (s.image.empty()) return true;                  // a plain colour
     // The same raster drawSprite asks for, so this makes none of its own.
     const TextureCache::Image* tex = textures_.get(s.image, static_cast<float>(edges.x1 - edges.x0),
-                                                   static_cast<float>(edges.y1 - edges.y0), true);
+                                                   static_cast<float>(edges.y1 - edges.y0), true, s.fill == FillMethod::None);
     return tex && tex->opaque;
 }
 
@@ -233,16 +233,38 @@ void SceneRenderer::drawSprite(const Sprite& s, const Affine& m) {
             tex = textures_.get(s.image, natural->x * k, natural->y * k);
             image.sliceU = std::min(0.5f, s.sliceBorder / natural->x);
             image.sliceV = std::min(0.5f, s.sliceBorder / natural->y);
-        } else if (ClipRect edges; snappedEdges(m, spriteRect(s), edges)) {
-            tex = textures_.get(s.image, static_cast<float>(edges.x1 - edges.x0), static_cast<float>(edges.y1 - edges.y0),
-                                true);
         } else {
-            tex = textures_.get(s.image, std::fabs(s.size.x) * densityX(m), std::fabs(s.size.y) * densityY(m));
+            const bool plain = s.fill == FillMethod::None;  // drawn whole: may come trimmed to its ink
+            if (ClipRect edges; snappedEdges(m, spriteRect(s), edges))
+                tex = textures_.get(s.image, static_cast<float>(edges.x1 - edges.x0),
+                                    static_cast<float>(edges.y1 - edges.y0), true, plain);
+            else
+                tex = textures_.get(s.image, std::fabs(s.size.x) * densityX(m), std::fabs(s.size.y) * densityY(m), false,
+                                    plain);
+            if (tex && !tex->part.whole()) {
+                drawInk(s, snappedUpright(m, spriteRect(s)), *tex);
+                return;
+            }
         }
         if (!tex) return;
         image.texture = tex->texture;
     }
     appendSprite(list_, s, snappedUpright(m, spriteRect(s)), image, s.color);
+}
+
+void SceneRenderer::drawInk(const Sprite& s, const Affine& m, const TextureCache::Image& tex) {
+    // The part of the sprite's rectangle the ink covers: u runs left to right and v top to bottom
+    // over the picture, mirrored by a flip.
+    const LocalRect r = spriteRect(s);
+    const TextureCache::Part& p = tex.part;
+    const float u0 = s.flipX ? 1 - p.u1 : p.u0, u1 = s.flipX ? 1 - p.u0 : p.u1;
+    const float v0 = s.flipY ? 1 - p.v1 : p.v0, v1 = s.flipY ? 1 - p.v0 : p.v1;
+    const LocalRect ink{lerp(r.x0, r.x1, u0), lerp(r.y1, r.y0, v1), lerp(r.x0, r.x1, u1), lerp(r.y1, r.y0, v0)};
+    UvRect uv;
+    if (s.flipX) std::swap(uv.u0, uv.u1);
+    if (s.flipY) std::swap(uv.v0, uv.v1);
+    list_.setTexture(tex.texture);
+    appendQuad(list_, m, ink, uv, s.color, s.color);
 }
 
 void SceneRenderer::appendGlyphs(FontFace& face, const TextBlock& block, const Affine& m, float u, Vec2 origin,

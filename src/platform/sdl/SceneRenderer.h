@@ -53,6 +53,8 @@ public:
 
 private:
     void drawSprite(const Sprite& sprite, const Affine& toPixels);
+    // A whole picture whose texture holds only its ink (TextureCache::Image::part).
+    void drawInk(const Sprite& sprite, const Affine& toPixels, const TextureCache::Image& texture);
     void drawText(const Text& text, const Affine& toPixels);
     void drawParticles(ParticleEmitter& emitter, const Affine& toPixels, const Affine& spaceToPixels);
     void appendGlyphs(FontFace& face, const TextBlock& block, const Affine& toPixels, float unitsPerPixel,

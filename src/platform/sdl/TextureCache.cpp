@@ -41,6 +41,40 @@ bool fullyOpaque(const SDL_Surface* s) {
     return true;
 }
 
+// The smallest rectangle holding every pixel with any alpha, grown by a pixel on each side (what
+// filtering at its edges may read) within the surface; empty when the surface has no ink.
+SDL_Rect inkBounds(const SDL_Surface* s) {
+    const Uint32 mask = s->format->Amask;
+    auto row = [&](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch); };
+    auto inked = [&](int y) {
+        const Uint32* r = row(y);
+        for (int x = 0; x < s->w; ++x)
+            if (r[x] & mask) return true;
+        return false;
+    };
+    int top = 0, bottom = s->h - 1;
+    while (top < s->h && !inked(top)) ++top;
+    if (top == s->h) return {0, 0, 0, 0};
+    while (bottom > top && !inked(bottom)) --bottom;
+    int left = s->w, right = -1;
+    for (int y = top; y <= bottom; ++y) {  // each row is read only as far as it can move an edge
+        const Uint32* r = row(y);
+        for (int x = 0; x < left; ++x)
+            if (r[x] & mask) {
+                left = x;
+                break;
+            }
+        for (int x = s->w - 1; x > right; --x)
+            if (r[x] & mask) {
+                right = x;
+                break;
+            }
+    }
+    const int x0 = std::max(left - 1, 0), y0 = std::max(top - 1, 0);
+    const int x1 = std::min(right + 2, s->w), y1 = std::min(bottom + 2, s->h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 SDL_Surface* rasteriseSvg(const std::string& bytes, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
@@ -133,7 +167,8 @@ TextureCache::Source* TextureCache::source(std::string_view path) {
         Raster r;
         r.image = {toTexture(renderer_, surface), surface->w, surface->h, fullyOpaque(surface)};
         if (r.image.texture) {
-            bytes_ += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+            r.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+            bytes_ += r.bytes;
             s.rasters.push_back(r);
         }
     }
@@ -147,7 +182,7 @@ std::optional<Vec2> TextureCache::naturalSize(std::string_view path) {
     return s->natural;
 }
 
-bool TextureCache::addRaster(Source& s, const std::string& path, int width, int cropW, int cropH) {
+bool TextureCache::addRaster(Source& s, const std::string& path, bool trim, int width, int cropW, int cropH) {
     SDL_Surface* surface = rasteriseSvg(s.bytes, width, 0);
     ++rasterisations_;
     if (!surface) {
@@ -164,17 +199,37 @@ bool TextureCache::addRaster(Source& s, const std::string& path, int width, int 
         if (view) used = view;
     }
     Raster r;
-    r.image = {toTexture(renderer_, used), used->w, used->h, fullyOpaque(used)};
+    r.image = {nullptr, used->w, used->h, fullyOpaque(used), {}};
+    r.trimmed = trim;
+    SDL_Surface* ink = nullptr;
+    if (trim && !r.image.opaque) {
+        const SDL_Rect b = inkBounds(used);
+        // Worth a texture of its own only when it spares a good part of the pixels.
+        if (b.w > 0 && b.h > 0 && static_cast<double>(b.w) * b.h < 0.7 * used->w * used->h) {
+            auto* first = static_cast<Uint8*>(used->pixels) + b.y * used->pitch + b.x * 4;
+            ink = SDL_CreateRGBSurfaceWithFormatFrom(first, b.w, b.h, 32, used->pitch, used->format->format);
+            if (ink) {
+                const auto w = static_cast<float>(used->w), h = static_cast<float>(used->h);
+                r.image.part = {static_cast<float>(b.x) / w, static_cast<float>(b.y) / h,
+                                static_cast<float>(b.x + b.w) / w, static_cast<float>(b.y + b.h) / h};
+            }
+        }
+    }
+    SDL_Surface* kept = ink ? ink : used;
+    r.image.texture = toTexture(renderer_, kept);
+    r.bytes = static_cast<std::size_t>(kept->w) * static_cast<std::size_t>(kept->h) * 4;
     r.lastUsed = frame_;
+    if (ink) SDL_FreeSurface(ink);
     if (view) SDL_FreeSurface(view);
     SDL_FreeSurface(surface);
     if (!r.image.texture) return false;
-    bytes_ += static_cast<std::size_t>(r.image.width) * static_cast<std::size_t>(r.image.height) * 4;
+    bytes_ += r.bytes;
     s.rasters.push_back(r);
     return true;
 }
 
-const TextureCache::Image* TextureCache::get(std::string_view path, float width, float height, bool wholePixels) {
+const TextureCache::Image* TextureCache::get(std::string_view path, float width, float height, bool wholePixels,
+                                             bool trimmed) {
     Source* s = source(path);
     if (!s) return nullptr;
     if (!s->svg) {
@@ -185,7 +240,7 @@ const TextureCache::Image* TextureCache::get(std::string_view path, float width,
     if (wholePixels) {
         const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
         for (Raster& r : s->rasters)
-            if (r.image.width == w && r.image.height == h) {
+            if (r.image.width == w && r.image.height == h && r.trimmed == trimmed) {
                 r.lastUsed = frame_;
                 return &r.image;
             }
@@ -193,7 +248,7 @@ const TextureCache::Image* TextureCache::get(std::string_view path, float width,
         // (a popup growing in) goes on with the stepped rasters below instead of one per frame.
         const bool proportional = std::fabs(s->natural.x * static_cast<float>(h) / s->natural.y - static_cast<float>(w)) <= 1.5f;
         if (s->rasters.empty() && proportional && w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide &&
-            addRaster(*s, std::string(path), w, w, h)) {
+            addRaster(*s, std::string(path), trimmed, w, w, h)) {
             Raster& made = s->rasters.back();
             if (made.image.width == w && made.image.height == h) return &made.image;
         }
@@ -208,7 +263,7 @@ const TextureCache::Image* TextureCache::get(std::string_view path, float width,
         const float w = static_cast<float>(r.image.width), h = static_cast<float>(r.image.height);
         const bool covers = w >= needW * 0.99f - 1 && h >= needH * 0.99f - 1;
         const bool notTooBig = w <= needW * 2 + 2;
-        if (covers && notTooBig && (!best || w < static_cast<float>(best->image.width))) best = &r;
+        if (covers && notTooBig && r.trimmed == trimmed && (!best || w < static_cast<float>(best->image.width))) best = &r;
     }
     if (!best) {
         const float stepped = std::exp2(std::ceil(std::log2(scale) * 8) / 8);
@@ -216,8 +271,13 @@ const TextureCache::Image* TextureCache::get(std::string_view path, float width,
         const float fit = longest > kMaxSide ? kMaxSide / longest : 1.0f;
         const int w = std::clamp(static_cast<int>(std::ceil(s->natural.x * stepped * fit)), 1, static_cast<int>(kMaxSide));
         // Asking for the width alone keeps the proportions exactly.
-        if (!addRaster(*s, std::string(path), w) && s->rasters.empty()) return nullptr;
-        best = &s->rasters.back();
+        if (addRaster(*s, std::string(path), trimmed, w)) {
+            best = &s->rasters.back();
+        } else {  // drawn from what there is, if anything of the same kind
+            for (Raster& r : s->rasters)
+                if (r.trimmed == trimmed) best = &r;
+            if (!best) return nullptr;
+        }
     }
     best->lastUsed = frame_;
     return &best->image;
@@ -253,8 +313,7 @@ void TextureCache::endFrame() {
         std::size_t freed = 0;
         for (const auto& [used, where] : old) {
             if (bytes_ - freed <= budget_ * 3 / 4) break;
-            const Image& img = where.first->rasters[where.second].image;
-            freed += static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4;
+            freed += where.first->rasters[where.second].bytes;
             drop.push_back(where);
         }
         // Remove from the back of each list so the indices stay valid.

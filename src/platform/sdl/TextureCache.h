@@ -27,10 +27,16 @@ class Log;
 
 class TextureCache {
 public:
+    // The part of a picture a texture holds, as fractions of the picture (v from the top).
+    struct Part {
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        bool whole() const { return u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1; }
+    };
     struct Image {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        bool opaque = false;  // every pixel fully opaque (known for large pictures only)
+        int width = 0, height = 0;  // the whole picture's raster
+        bool opaque = false;        // every pixel fully opaque (known for large pictures only)
+        Part part;                  // what the texture holds of it: with `trimmed`, only its ink
     };
 
     TextureCache(SDL_Renderer* renderer, Resources& resources, Log& log,
@@ -41,8 +47,11 @@ public:
 
     // The picture for drawing at about `width` x `height` output pixels; nullptr when missing.
     // `wholePixels`: it is drawn upright at exactly that many whole pixels, so a picture seen
-    // for the first time is rasterised at that very size.
-    const Image* get(std::string_view path, float width, float height, bool wholePixels = false);
+    // for the first time is rasterised at that very size. `trimmed`: the caller draws only
+    // Image::part, so a picture with wide transparent margins (a character's eye on the canvas of
+    // the whole character) may keep just its ink and a pixel around it; the software renderer's
+    // cost is per pixel drawn, transparent or not.
+    const Image* get(std::string_view path, float width, float height, bool wholePixels = false, bool trimmed = false);
     // The picture's own size: an SVG's width and height, a PNG's pixels.
     std::optional<Vec2> naturalSize(std::string_view path);
     // A soft round dot for particles whose picture is missing.
@@ -56,6 +65,8 @@ public:
 private:
     struct Raster {
         Image image;
+        bool trimmed = false;
+        std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
     struct Source {
@@ -67,7 +78,7 @@ private:
     Source* source(std::string_view path);
     // Rasterises at `width` (the height follows the proportions); a crop of at most a pixel
     // trims it to `cropW` x `cropH` when those are given.
-    bool addRaster(Source& s, const std::string& path, int width, int cropW = 0, int cropH = 0);
+    bool addRaster(Source& s, const std::string& path, bool trim, int width, int cropW = 0, int cropH = 0);
 
     SDL_Renderer* renderer_;
     Resources& resources_;
