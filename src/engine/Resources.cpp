@@ -119,6 +119,7 @@ void ResourceStore::put(ResourceKind kind, std::string path, std::string content
     const std::string k = key(kind, path);
     overlay_[k] = std::move(content);
     templates_.erase(std::string(path));
+    derived_.clear();  // any of them may come from this text
 }
 
 std::shared_ptr<const Template> ResourceStore::loadTemplate(std::string_view path, std::string& error) const {

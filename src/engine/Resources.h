@@ -41,6 +41,12 @@ public:
     void put(ResourceKind kind, std::string path, std::string content);
     // A template parsed once for the whole process; nullptr with a message on failure.
     std::shared_ptr<const Template> loadTemplate(std::string_view path, std::string& error) const;
+    // With rememberFiles: a value worked out from the package once (a parsed settings file, say)
+    // and shared read-only by every game of the store; `make` (giving std::shared_ptr<const T>)
+    // runs for the first caller only. Without it `make` runs every time, as the files may change.
+    // The key names the value and its type; a put() forgets them all.
+    template <class T, class Make>
+    std::shared_ptr<const T> derived(const std::string& key, Make make) const;
 
 private:
     std::optional<std::filesystem::path> lookUp(ResourceKind kind, std::string_view path) const;
@@ -54,9 +60,22 @@ private:
     // With rememberFiles: "kind:path" -> the file found, and the texts read from files.
     mutable std::unordered_map<std::string, std::optional<std::filesystem::path>> resolved_;
     mutable std::unordered_map<std::string, std::optional<std::string>> read_;
+    mutable std::unordered_map<std::string, std::shared_ptr<const void>> derived_;
     std::unordered_map<std::string, std::string> overlay_;  // "kind:path" -> text
     mutable std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
 };
+
+template <class T, class Make>
+std::shared_ptr<const T> ResourceStore::derived(const std::string& key, Make make) const {
+    if (!rememberFiles_) return make();
+    {
+        std::shared_lock lock(mutex_);
+        if (auto it = derived_.find(key); it != derived_.end()) return std::static_pointer_cast<const T>(it->second);
+    }
+    std::shared_ptr<const T> made = make();
+    std::lock_guard lock(mutex_);
+    return std::static_pointer_cast<const T>(derived_.emplace(key, std::move(made)).first->second);
+}
 
 class Resources {
 public:

@@ -91,7 +91,12 @@ struct Loader {
 bool Configure::loadDesignerValues(Game& game) {
     const auto text = game.resources.text("config/Configure");
     if (!text) return false;
-    const Json doc = Json::parse(*text, nullptr, false);
+    // Parsed once for all the games of a store that remembers its files (the playtest bot makes
+    // a game per playout); the values are still taken, and their faults logged, by each game.
+    const auto parsed = game.resources.store().derived<Json>("Configure.json:config/Configure", [&] {
+        return std::make_shared<const Json>(Json::parse(*text, nullptr, false));
+    });
+    const Json& doc = *parsed;
     if (doc.is_discarded() || !doc.is_object()) {
         game.log().write("Configure: config/Configure is not a JSON object; using the built-in values");
         return false;

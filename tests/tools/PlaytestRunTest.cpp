@@ -10,6 +10,7 @@
 
 #include "board/LevelLoader.h"
 #include "playtest/Runner.h"
+#include "progress/Configure.h"
 #include "support/TestGame.h"
 
 namespace cc::playtest {
@@ -139,6 +140,49 @@ TEST(PlaytestRun, RememberedFilesReadAsTheFilesAndOnlyWhenAsked) {
     EXPECT_TRUE(plain.resolve(ResourceKind::Audio, "Sounds/late").has_value());
     remembering.put(ResourceKind::Text, "config/Values", "{\"a\": 2}");
     EXPECT_EQ(remembering.readText(ResourceKind::Text, "config/Values"), std::optional<std::string>("{\"a\": 2}"));
+    // A derived value is made once when remembered, every time otherwise.
+    int made = 0;
+    auto make = [&] { return std::make_shared<const int>(++made); };
+    EXPECT_EQ(*remembering.derived<int>("int:n", make), 1);
+    EXPECT_EQ(*remembering.derived<int>("int:n", make), 1);
+    EXPECT_EQ(*plain.derived<int>("int:n", make), 2);
+    EXPECT_EQ(*plain.derived<int>("int:n", make), 3);
+    remembering.put(ResourceKind::Text, "config/Other", "{}");
+    EXPECT_EQ(*remembering.derived<int>("int:n", make), 4);
+}
+
+// The designer values parsed once for the bot's games are those every game reads for itself,
+// and each game still logs what is wrong in them.
+TEST(PlaytestRun, GamesOfARememberingStoreTakeTheSameDesignerValues) {
+    auto plain = test::sourceResources();
+    auto remembering = test::sourceResources();
+    remembering->rememberFiles();
+    std::string odd = *plain->readText(ResourceKind::Text, "config/Configure");
+    auto set = [&](const std::string& key, const std::string& value) {
+        const auto at = odd.find("\"" + key + "\"");
+        ASSERT_NE(at, std::string::npos) << key;
+        const auto from = odd.find(':', at) + 1;
+        odd.replace(from, odd.find_first_of(",}", from) - from, " " + value);
+    };
+    set("swapTime", "0.35");
+    set("maxLife", "\"many\"");
+    odd.insert(odd.find('{') + 1, "\"noSuchKey\": 1, ");
+    plain->put(ResourceKind::Text, "config/Configure", odd);
+    remembering->put(ResourceKind::Text, "config/Configure", odd);
+    test::TestGame reference(1, plain), first(1, remembering), second(1, remembering);
+    for (test::TestGame* g : {&first, &second}) {
+        const Configure& c = (*g)->configure();
+        const Configure& r = reference->configure();
+        EXPECT_EQ(c.swapTime, r.swapTime);
+        EXPECT_FLOAT_EQ(c.swapTime, 0.35f);
+        EXPECT_EQ(c.maxLife, r.maxLife);
+        EXPECT_EQ(c.hintDelay, r.hintDelay);
+        EXPECT_EQ(c.InAppIDs, r.InAppIDs);
+        EXPECT_EQ(c.productPrice, r.productPrice);
+        EXPECT_EQ(g->parts.log->lines(), reference.parts.log->lines());
+        EXPECT_TRUE(g->parts.log->contains("noSuchKey"));
+        EXPECT_TRUE(g->parts.log->contains("maxLife"));
+    }
 }
 
 }  // namespace
