@@ -49,7 +49,7 @@ struct Run {
     bool skip;
 };
 
-void playBothWays(const std::string& level, std::uint64_t seed, int moves) {
+void playBothWays(const std::string& level, std::uint64_t seed, int moves, int atLeast = 10) {
     Run stepped(level, seed, false), skipped(level, seed, true);
     ASSERT_EQ(snapshot(stepped.kit), snapshot(skipped.kit)) << "after the opening";
     Random choice(seed);
@@ -68,7 +68,7 @@ void playBothWays(const std::string& level, std::uint64_t seed, int moves) {
         }
         ASSERT_EQ(snapshot(stepped.kit), snapshot(skipped.kit)) << "seed " << seed << ", move " << m;
     }
-    EXPECT_GE(played, 10) << "seed " << seed << ": too few moves to show anything";
+    EXPECT_GE(played, atLeast) << "seed " << seed << ": too few moves to show anything";
     // The end-of-level chains (or the idle hint watch) for a while longer. The skipped run stops on
     // a frame it ran, and the stepped one catches up to that frame.
     const Nanos until = skipped.kit.game().clock.nowNs() + toNanos(8);
@@ -96,6 +96,17 @@ TEST(FastForwardPlay, TheTestLevelWithEveryPieceMatchesSteppingMoveByMove) {
     const std::string level = fileText(defaultResourceRoot() / "data" / "levels" / "999.json");
     ASSERT_FALSE(level.empty());
     playBothWays(level, 5, 25);
+}
+
+// The shipped levels bring their own blockers, collectibles, targets and end chains: a sample
+// of them, each on its own seed, played until it ends or for 25 moves.
+TEST(FastForwardPlay, ASampleOfTheShippedLevelsMatchesSteppingMoveByMove) {
+    for (int number = 3; number <= 500; number += 33) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        const std::string level = fileText(defaultResourceRoot() / "data" / "levels" / (std::to_string(number) + ".json"));
+        ASSERT_FALSE(level.empty());
+        playBothWays(level, static_cast<std::uint64_t>(number), 25, 5);
+    }
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ struct Arrival : Component {
 
 std::string playPolls(bool skip, std::uint64_t& framesRun) {
     test::TestEngine tg;
-    Counter c{tg.game()};
+    Counter c{tg.game(), 0, {}};
     framesRun = 0;
     auto settle = [&] {
         while (tg->tasks.count() > 0 || c.busy > 0) {
