@@ -165,7 +165,7 @@ TextureCache::Source* TextureCache::source(std::string_view path) {
     if (!s.svg) {
         // A PNG is drawn from its own pixels at every size.
         Raster r;
-        r.image = {toTexture(renderer_, surface), surface->w, surface->h, fullyOpaque(surface)};
+        r.image = {toTexture(renderer_, surface), surface->w, surface->h, fullyOpaque(surface), {}};
         if (r.image.texture) {
             r.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
             bytes_ += r.bytes;
@@ -297,7 +297,7 @@ const TextureCache::Image& TextureCache::dot() {
             const auto alpha = static_cast<Uint32>(std::lround(a * a * (3 - 2 * a) * 255));
             px[y * (s->pitch / 4) + x] = (alpha << 24) | 0x00FFFFFFu;
         }
-    dot_ = {toTexture(renderer_, s), n, n};
+    dot_ = {toTexture(renderer_, s), n, n, false, {}};
     SDL_FreeSurface(s);
     return dot_;
 }
