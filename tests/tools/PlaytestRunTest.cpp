@@ -2,6 +2,7 @@
 // fresh game, the games sharing one parsed level come out the same whatever the threads and their
 // order, a broken file is reported without a game, and the store's remembered files read the same.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
