@@ -5,6 +5,7 @@
 //            set moves and star scores from bot play (tools/levelgen/tuning.tsv), rewrite the
 //            level files and the report
 //   --report FILE, --chart FILE   where the report and the chart go (default data/levels/)
+//   playtest --help               this usage and the malloc in use
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "Allocator.h"
 #include "Calibration.h"
 #include "Runner.h"
 #include "levelgen/DesignTable.h"
@@ -42,9 +44,11 @@ bool writeFile(const fs::path& p, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-int usage() {
-    std::cerr << "usage: playtest [--calibrate] [--levels A-B,N,...] [--playouts N] [--threads T] [--budget M]\n"
-                 "                [--report FILE] [--chart FILE]\n";
+int usage(std::ostream& out = std::cerr) {
+    out << "usage: playtest [--calibrate] [--levels A-B,N,...] [--playouts N] [--threads T] [--budget M]\n"
+           "                [--report FILE] [--chart FILE]\n"
+           "malloc: "
+        << playtest::mallocLibrary() << "\n";
     return 2;
 }
 
@@ -99,7 +103,10 @@ int main(int argc, char** argv) {
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
         auto value = [&]() -> const char* { return k + 1 < argc ? argv[++k] : nullptr; };
-        if (a == "--calibrate") {
+        if (a == "--help") {
+            usage(std::cout);
+            return 0;
+        } else if (a == "--calibrate") {
             calibrate = true;
         } else if (a == "--levels") {
             const char* v = value();
@@ -189,7 +196,8 @@ int main(int argc, char** argv) {
     for (const auto& r : reports) within += r.withinBand() ? 1 : 0;
     std::cout << games << " games in " << facts.wallSeconds << " s on " << threads << " threads: "
               << games / facts.wallSeconds << " games/s, " << games / facts.wallSeconds / threads << " per thread; "
-              << within << " of " << reports.size() << " levels within 10 points of their target\n";
+              << within << " of " << reports.size() << " levels within 10 points of their target (malloc: "
+              << playtest::mallocLibrary() << ")\n";
     for (const auto& r : reports)
         if (!r.withinBand() || reports.size() <= 12)
             std::cout << "  level " << r.stats.level << ": " << r.stats.passRate * 100 << "% (target " << r.target * 100
