@@ -149,17 +149,23 @@ bool Board::GetHintByBreaker() {
 namespace {
 // What the colour hint search asks of each cell: the colour of its piece when that can match
 // (kNoColour otherwise, and off the board), and whether a piece there can move. The search asks
-// this for every colour, cell, shape and neighbour, so a board of up to kTabled cells has it
-// worked out once per search; a larger one has it worked out at each question.
+// this for every colour, cell, shape and neighbour, so a board that fits the table has it worked
+// out once per search, framed by two cells of kNoColour on every side so that the shapes' offsets
+// (at most two cells) need no bounds test; a larger board has it worked out at each question.
 class HintCells {
 public:
     static constexpr int kNoColour = INT_MIN;
-    static constexpr std::size_t kTabled = 256;
+    static constexpr int kFrame = 2;
+    static constexpr std::size_t kTabled = 24 * 24;
 
-    explicit HintCells(Board& board) : board_(board) {
+    explicit HintCells(Board& board)
+        : board_(board), width_(board.columns() + 2 * kFrame) {
+        const auto framed = static_cast<std::size_t>(board.rows() + 2 * kFrame) * static_cast<std::size_t>(width_);
         const auto cells = static_cast<std::size_t>(board.rows()) * static_cast<std::size_t>(board.columns());
-        tabled_ = cells <= kTabled && board.nodes.size() >= cells;
+        tabled_ = framed <= kTabled && board.nodes.size() >= cells;
         if (!tabled_) return;
+        colour_.fill(kNoColour);
+        movable_.fill(false);
         for (int r = 0; r < board.rows(); ++r)
             for (int c = 0; c < board.columns(); ++c) {
                 const std::size_t k = index(r, c);
@@ -167,21 +173,13 @@ public:
                 movable_[k] = move(r, c);
             }
     }
-    int colour(int r, int c) const {
-        if (!tabled_) return look(r, c);
-        return inside(r, c) ? colour_[index(r, c)] : kNoColour;
-    }
-    bool movable(int r, int c) const {
-        if (!tabled_) return move(r, c);
-        return inside(r, c) && movable_[index(r, c)];
-    }
+    int colour(int r, int c) const { return tabled_ ? colour_[index(r, c)] : look(r, c); }
+    bool movable(int r, int c) const { return tabled_ ? movable_[index(r, c)] : move(r, c); }
     Item& piece(int r, int c) const { return *board_.GetNode(r, c)->item; }
 
 private:
-    bool inside(int r, int c) const { return r >= 0 && c >= 0 && r < board_.rows() && c < board_.columns(); }
-    std::size_t index(int r, int c) const {
-        return static_cast<std::size_t>(r) * static_cast<std::size_t>(board_.columns()) + static_cast<std::size_t>(c);
-    }
+    // Up to kFrame cells outside the board land in the frame.
+    std::size_t index(int r, int c) const { return static_cast<std::size_t>((r + kFrame) * width_ + c + kFrame); }
     int look(int r, int c) const {
         const Node* n = board_.GetNode(r, c);
         return n && n->item && n->item->Matchable() ? n->item->color : kNoColour;
@@ -192,6 +190,7 @@ private:
     }
 
     Board& board_;
+    int width_;
     bool tabled_ = false;
     std::array<int, kTabled> colour_;
     std::array<bool, kTabled> movable_;
@@ -218,6 +217,11 @@ bool Board::GetHintByColor() {
         for (int c = 0; c < columns_; ++c) {
             for (int r = 0; r < rows_; ++r) {
                 if (!cells.movable(r, c)) continue;
+                // Every shape moves a neighbour of colour k in, and try 13 needs three of them: a
+                // cell with none is passed (its lists would stay empty).
+                if (cells.colour(r, c - 1) != k && cells.colour(r, c + 1) != k && cells.colour(r - 1, c) != k &&
+                    cells.colour(r + 1, c) != k)
+                    continue;
                 // A shape is a hint when its mover can move and its three cells hold matchable
                 // pieces of colour k (CheckHintNode's test).
                 for (const Shape& s : shapes) {
