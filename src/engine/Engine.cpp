@@ -205,7 +205,9 @@ namespace {
 // play scene are no touch target and hold none (the cells' floors, borders and masks), so the
 // walk works out an object's placement only when a target at or below it needs it (Place), and
 // looks at a leaf from its parent's loop instead of a call of its own. Only the order of the
-// targets' walk indices matters (drawsBefore), so only targets take one.
+// targets' walk indices matters (drawsBefore), so only targets take one; that is also why a
+// subtree without targets (World::settleTouchTargets keeps the count) can be passed by whole
+// without changing the answer: the cells' floors and borders are most of a play scene.
 struct HitWalk {
     // An object on the walk's current path and, once asked for, its local-to-world transform.
     struct Place {
@@ -228,6 +230,7 @@ struct HitWalk {
     GameObject* best = nullptr;
     OrderedObject bestKey{};
     std::uint32_t counter = 0;
+    bool skipEmpty = true;  // false: the full walk, kept as the reference for tests
 
     void consider(GameObject& o, const Place& at, int layer, int order, std::uint8_t space, Vec2 centre, Vec2 half) {
         const OrderedObject key{&o, space, layer, order, counter++, {}};
@@ -247,7 +250,7 @@ struct HitWalk {
         if (touchRect(o, centre, half)) consider(o, here, layer, order, space, centre, half);
         for (ObjectId id : o.childIds()) {
             GameObject* c = world.get(id);
-            if (!c || !c->activeSelf()) continue;
+            if (!c || !c->activeSelf() || (skipEmpty && c->touchTargetsBelow() == 0)) continue;
             const int childLayer = c->sortingLayer != 0 ? c->sortingLayer : layer;
             const int childOrder = c->sortingOrder != 0 ? c->sortingOrder : order;
             if (!c->childIds().empty()) {
@@ -262,16 +265,27 @@ struct HitWalk {
 }  // namespace
 
 GameObject* Engine::hitTest(Vec2 canvasPoint) {
+    world.settleTouchTargets();
+    return hitWalk(canvasPoint, true);
+}
+
+GameObject* Engine::hitTestFullWalk(Vec2 canvasPoint) { return hitWalk(canvasPoint, false); }
+
+GameObject* Engine::hitWalk(Vec2 canvasPoint, bool skipEmpty) {
     HitWalk walk{world, canvasPoint, camera.canvasToWorld(canvasPoint)};
+    walk.skipEmpty = skipEmpty;
     for (ObjectId r : world.roots())
-        if (GameObject* o = world.get(r); o && o->activeSelf())
+        if (GameObject* o = world.get(r); o && o->activeSelf() && (!skipEmpty || o->touchTargetsBelow() > 0))
             walk.visit(*o, nullptr, o->sortingLayer, o->sortingOrder, o->space() == Space::Canvas ? 1 : 0);
     return walk.best;
 }
 
 void Engine::processButtons() {
     if (input.pressed()) {
-        GameObject* hit = hitTest(input.position());
+        // With no button in any tree the topmost target cannot be one: no walk needed (a bare
+        // play scene, as the bot and the benches run, has none).
+        world.settleTouchTargets();
+        GameObject* hit = world.hasButtons() ? hitTest(input.position()) : nullptr;
         pressedButton_ = (hit && hit->button && hit->button->interactable) ? ObjectRef(hit) : ObjectRef();
     }
     if (input.released()) {

@@ -105,12 +105,16 @@ public:
 
     // The topmost touch target (button, touch-catching picture or collider) under a canvas point.
     GameObject* hitTest(Vec2 canvasPoint);
+    // The same answer by a walk of every active object, passing no subtree by: the reference that
+    // tests hold hitTest to.
+    GameObject* hitTestFullWalk(Vec2 canvasPoint);
     // The button held down by the pointer, if any.
     GameObject* pressedButton() const { return pressedButton_.get(); }
 
 private:
     std::uint64_t passQuietFrames(Nanos dt);
     void processButtons();
+    GameObject* hitWalk(Vec2 canvasPoint, bool skipEmpty);
     GameObject& build(const TemplateNode& node, const std::shared_ptr<const Template>& owner,
                       GameObject* parent, int depth);
 

@@ -29,6 +29,10 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     if (newParent) {
         parent_ = newParent->id_;
         newParent->children_.push_back(id_);
+        for (GameObject* p = newParent; p; p = p->parent()) {
+            p->touchBelow_ += touchBelow_;
+            p->buttonsBelow_ += buttonsBelow_;
+        }
     } else {
         parent_ = {};
         world_->roots_.push_back(id_);
@@ -164,6 +168,25 @@ bool GameObject::sendAction(std::string_view action) {
     return false;
 }
 
+bool GameObject::mayCatchTouch() const {
+    // Wider than the hit test's own rule (a button that is not interactable, a zero size): the
+    // count only has to be zero where there is surely no target.
+    return (sprite && sprite->raycastTarget) || button || collider;
+}
+
+void GameObject::addTouchCounts(int targets, int buttons) {
+    for (GameObject* o = this; o; o = o->parent()) {
+        o->touchBelow_ = static_cast<std::uint32_t>(static_cast<int>(o->touchBelow_) + targets);
+        o->buttonsBelow_ = static_cast<std::uint32_t>(static_cast<int>(o->buttonsBelow_) + buttons);
+    }
+}
+
+void noteTouchPartChanged(GameObject& owner) {
+    if (owner.touchDirty_ || !owner.alive_) return;  // destroyed: its subtree already left the counts
+    owner.touchDirty_ = true;
+    owner.world_->touchDirty_.push_back(owner.id_);
+}
+
 void GameObject::clearForReuse() {
     children_.clear();
     components_.clear();
@@ -181,6 +204,8 @@ void GameObject::clearForReuse() {
     active_ = true;
     persistent_ = false;
     space_ = Space::World;
+    touchSelf_ = buttonSelf_ = touchDirty_ = false;  // entries left in the world's list carry the old generation
+    touchBelow_ = buttonsBelow_ = 0;
 }
 
 ObjectRef::ObjectRef(const GameObject* object) {

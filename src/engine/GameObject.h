@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ObjectId.h"
+#include "engine/TouchPart.h"
 #include "engine/Visuals.h"
 
 namespace cc {
@@ -45,7 +46,8 @@ class GameObject {
 public:
     GameObject(World& world, ObjectId id, std::string name);
     ~GameObject();
-    GameObject(GameObject&&) = default;
+    // Not movable: its touch parts point back at it (the world keeps objects in place).
+    GameObject(GameObject&&) = delete;
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
@@ -104,11 +106,12 @@ public:
     int sortingLayer = 0;
     int sortingOrder = 0;
 
-    // Visual parts (empty unless added).
-    std::unique_ptr<Sprite> sprite;
+    // Visual parts (empty unless added). The three that can make the object a touch target tell
+    // the world when they may have changed (see TouchPart).
+    TouchPart<Sprite> sprite{*this};
     std::unique_ptr<Text> text;
-    std::unique_ptr<Button> button;
-    std::unique_ptr<Collider> collider;
+    TouchPart<Button> button{*this};
+    TouchPart<Collider> collider{*this};
     std::unique_ptr<Mask> mask;
     std::unique_ptr<ParticleEmitter> particles;
     Sprite& addSprite();
@@ -152,7 +155,19 @@ public:
     // each parent in turn, until one handles it. False when none did.
     bool sendAction(std::string_view action);
 
+    // Touch targets (objects with a button, a collider or a touch-catching picture, whether active
+    // or not) in this object's subtree, itself included, as of the last World::settleTouchTargets.
+    // Zero means the hit test may pass the whole subtree by.
+    std::uint32_t touchTargetsBelow() const { return touchBelow_; }
+    // Of those, the objects with a button (interactable or not).
+    std::uint32_t buttonsBelow() const { return buttonsBelow_; }
+    // Whether the object itself counts as a touch target for that count.
+    bool mayCatchTouch() const;
+
 private:
+    friend void noteTouchPartChanged(GameObject& owner);
+    // Adds to the counts of this object and every parent up to its root.
+    void addTouchCounts(int targets, int buttons);
     Affine rotatedAffine() const;
     friend class World;
     void propagateActive(bool nowActive);
@@ -168,6 +183,10 @@ private:
     bool alive_ = true;
     bool persistent_ = false;
     Space space_ = Space::World;
+    bool touchSelf_ = false;    // counted as a touch target in touchBelow_ of it and its parents
+    bool buttonSelf_ = false;   // counted in buttonsBelow_ of it and its parents
+    bool touchDirty_ = false;   // a part may have changed since: recounted before the next hit test
+    std::uint32_t touchBelow_ = 0, buttonsBelow_ = 0;
 };
 
 // A checked reference to an object: empty once the object is destroyed. Safe to keep across waits.

@@ -110,14 +110,16 @@ struct Reader {
     bool sprite(const Json& j, Sprite& s, const std::string& where) {
         std::string fill = "none";
         float sliced = 0;
+        bool raycast = s.raycastTarget;
         if (!string(j, "image", s.image, where) || !color(j, "color", s.color, where) ||
             !vec2(j, "size", s.size, where) || !vec2(j, "pivot", s.pivot, where) ||
-            !boolean(j, "raycast", s.raycastTarget, where) || !boolean(j, "visible", s.visible, where) ||
+            !boolean(j, "raycast", raycast, where) || !boolean(j, "visible", s.visible, where) ||
             !boolean(j, "flipX", s.flipX, where) || !boolean(j, "flipY", s.flipY, where) ||
             !string(j, "fill", fill, where) || !number(j, "fillAmount", s.fillAmount, where) ||
             !integer(j, "fillOrigin", s.fillOrigin, where) ||
             !boolean(j, "clockwise", s.fillClockwise, where) || !number(j, "sliced", sliced, where))
             return false;
+        s.raycastTarget = raycast;  // read as a plain bool: the picture's flag is no bool&
         if (sliced > 0) {
             s.sliced = true;
             s.sliceBorder = sliced;

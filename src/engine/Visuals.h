@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/TouchPart.h"
 
 namespace cc {
 
@@ -22,7 +23,9 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};  // 0,0 = bottom left
     bool visible = true;
     bool flipX = false, flipY = false;
-    bool raycastTarget = false;  // a canvas picture that catches touches (panels, dim backgrounds)
+    // A canvas picture that catches touches (panels, dim backgrounds). It tells its object when
+    // it changes, for the hit test's count of touch targets; reads and writes as a bool.
+    TouchFlag raycastTarget = false;
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;        // 0..1
     int fillOrigin = 0;          // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 top

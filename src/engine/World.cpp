@@ -39,6 +39,11 @@ std::vector<ObjectId>& World::siblingsOf(GameObject& object) {
 }
 
 void World::detachFromParent(GameObject& object) {
+    // The subtree's targets leave the counts of its old parents (setParent adds them to the new).
+    for (GameObject* p = object.parent(); p && object.touchBelow_; p = p->parent()) {
+        p->touchBelow_ -= object.touchBelow_;
+        p->buttonsBelow_ -= object.buttonsBelow_;
+    }
     auto& list = siblingsOf(object);
     auto it = std::find(list.begin(), list.end(), object.id_);
     if (it != list.end()) list.erase(it);
@@ -138,6 +143,26 @@ GameObject* World::findAnywhere(std::string_view name) const {
         if (GameObject* o = get(r))
             if (GameObject* hit = o->findInChildren(name)) return hit;
     return nullptr;
+}
+
+void World::settleTouchTargets() {
+    for (ObjectId id : touchDirty_) {
+        GameObject* o = get(id);
+        if (!o) continue;  // destroyed, or its slot reused since
+        o->touchDirty_ = false;
+        const bool target = o->mayCatchTouch(), button = o->button != nullptr;
+        if (target == o->touchSelf_ && button == o->buttonSelf_) continue;
+        o->addTouchCounts(int(target) - int(o->touchSelf_), int(button) - int(o->buttonSelf_));
+        o->touchSelf_ = target;
+        o->buttonSelf_ = button;
+    }
+    touchDirty_.clear();
+}
+
+bool World::hasButtons() const {
+    for (ObjectId r : roots_)
+        if (const GameObject* o = get(r); o && o->buttonsBelow_ > 0) return true;
+    return false;
 }
 
 void World::setPersistent(GameObject& root, bool persistent) { root.persistent_ = persistent; }

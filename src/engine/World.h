@@ -46,6 +46,11 @@ public:
     // The first object with this name in any tree, depth first.
     GameObject* findAnywhere(std::string_view name) const;
     const std::vector<ObjectId>& roots() const { return roots_; }
+    // Brings every object's touchTargetsBelow up to date with the parts changed since the last
+    // call; the hit test calls it first. Costs one look per object whose parts were touched.
+    void settleTouchTargets();
+    // Whether any tree holds an object with a button, as of the last settleTouchTargets.
+    bool hasButtons() const;
 
     // Roots marked persistent survive scene changes.
     void setPersistent(GameObject& root, bool persistent = true);
@@ -69,6 +74,7 @@ public:
 
 private:
     friend class GameObject;
+    friend void noteTouchPartChanged(GameObject& owner);
     struct StepEntry {
         ObjectId object;
         Component* component;
@@ -87,6 +93,7 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<ObjectId> roots_;
     std::vector<ObjectId> destroyed_;
+    std::vector<ObjectId> touchDirty_;  // objects whose touch parts may have changed
     std::vector<StepEntry> pendingStart_, updaters_, lateUpdaters_, fixedUpdaters_;
     std::size_t live_ = 0;
     bool stepsDirty_ = false;
