@@ -16,6 +16,16 @@ namespace cc {
 namespace {
 constexpr float kCell = 0.96f;
 constexpr float kAtTarget = 0.1f;  // a piece this close to its target counts as there
+
+// The lowest row of column j with an empty cell that can take a piece, or -1. Pieces only ever
+// move down into such a cell and new ones only appear in one, so the drop passes skip a column
+// without one and start above the lowest: most columns of a wave are whole, and asking each of
+// their pieces whether it falls was most of the drop's cost.
+int lowestGap(const Board& board, int j) {
+    for (int i = board.rows() - 1; i >= 0; --i)
+        if (const Node* n = board.GetNode(i, j); n && !n->item && n->CanStoreItem()) return i;
+    return -1;
+}
 }  // namespace
 
 void Board::Drop() {
@@ -34,7 +44,8 @@ void Board::MoveInto(Item& piece, Node& target) {
 
 void Board::SetDropTargets() {
     for (int j = 0; j < columns_; ++j) {
-        for (int i = rows_ - 1; i >= 0; --i) {
+        // A piece falls only into a gap below it; the gaps it leaves are above it.
+        for (int i = lowestGap(*this, j) - 1; i >= 0; --i) {
             Node* n = GetNode(i, j);
             if (!n || !n->item || !n->item->Movable()) continue;
             Item* piece = n->item;
@@ -59,6 +70,7 @@ void Board::GenerateNewItems(bool IsDrop, Vec3 pos) {
     Random& random = engine().random;
     bool marshmallowPlaced = false;
     for (int j = 0; j < columns_; ++j) {
+        if (lowestGap(*this, j) < 0) continue;  // no cell of it would be filled
         int lowest = -1;
         int passThroughTop = 0;  // pass-through cells at the top of the column, from row 0 down
         while (const Node* t = GetNode(passThroughTop, j)) {
@@ -166,16 +178,18 @@ void Board::DropItems() {
 
 void Item::Drop() {
     if (dropping) return;
-    dropping = true;
     GameObject* v = gameObject();
-    if (!v || !node) {
-        dropping = false;
+    if (!v || !node) return;
+    // Every piece is asked after each drop and most have not moved: they leave before anything
+    // else is worked out.
+    const Vec3 at = v->localPosition;
+    const Vec3 target = node->position();
+    if (dropPath.size() < 2 && std::fabs(at.x - target.x) <= kAtTarget && std::fabs(at.y - target.y) <= kAtTarget)
         return;
-    }
+    dropping = true;
     Board* b = board;
     const ItemRef r = ref();
     const double perCell = b->game().configure().dropTime;
-    const Vec3 at = v->localPosition;
     auto onStart = [b, r] {
         if (Item* it = b->get(r)) it->OnStartDrop();
     };
@@ -184,11 +198,6 @@ void Item::Drop() {
     };
     TweenEngine& tweens = b->engine().tweens;
     if (dropPath.size() < 2) {
-        const Vec3 target = node->position();
-        if (std::fabs(at.x - target.x) <= kAtTarget && std::fabs(at.y - target.y) <= kAtTarget) {
-            dropping = false;
-            return;
-        }
         ++b->droppingItems;
         tweens.moveTo(*v, target, (at.y - target.y) / kCell * perCell)
             .local()

@@ -38,25 +38,27 @@ void Board::GetMatches(FIND_DIRECTION direction, int matches, MatchLists& out) c
     std::array<int, kMarkedCells> keys;
     for (std::size_t k = 0; k < cells; ++k) keys[k] = runKey(nodes[k]);
     std::array<bool, kMarkedCells> candidate{};
-    auto markLine = [&](int count, int length, auto cellAt) {
-        for (int line = 0; line < count; ++line) {
-            int start = 0;
-            while (start < length) {
-                const int key = keys[cellAt(line, start)];
-                int end = start + 1;
-                if (key != kNoRun)
-                    while (end < length && keys[cellAt(line, end)] == key) ++end;
-                if (key != kNoRun && end - start >= matches)
-                    for (int k = start; k < end; ++k) candidate[cellAt(line, k)] = true;
-                start = end;
+    // A line is `length` cells `step` apart from `first`; stretches are compared in place.
+    auto markLine = [&](std::size_t first, int length, std::size_t step) {
+        const int* line = keys.data() + first;
+        bool* mark = candidate.data() + first;
+        int start = 0;
+        while (start < length) {
+            const int key = line[static_cast<std::size_t>(start) * step];
+            int end = start + 1;
+            if (key != kNoRun) {
+                while (end < length && line[static_cast<std::size_t>(end) * step] == key) ++end;
+                if (end - start >= matches)
+                    for (int k = start; k < end; ++k) mark[static_cast<std::size_t>(k) * step] = true;
             }
+            start = end;
         }
     };
     const auto cols = static_cast<std::size_t>(columns_);
     if (direction != FIND_DIRECTION::COLUMN)
-        markLine(rows_, columns_, [cols](int r, int c) { return static_cast<std::size_t>(r) * cols + static_cast<std::size_t>(c); });
+        for (int r = 0; r < rows_; ++r) markLine(static_cast<std::size_t>(r) * cols, columns_, 1);
     if (direction != FIND_DIRECTION::ROW)
-        markLine(columns_, rows_, [cols](int c, int r) { return static_cast<std::size_t>(r) * cols + static_cast<std::size_t>(c); });
+        for (int c = 0; c < columns_; ++c) markLine(static_cast<std::size_t>(c), rows_, cols);
     for (std::size_t k = 0; k < cells; ++k)
         if (candidate[k] && nodes[k].FindMatches(direction, matches, run) && static_cast<int>(run.size()) >= matches)
             out.add(run);
