@@ -128,7 +128,9 @@ TEST(HitTestSkipTest, GivesTheFullWalksAnswerAfterEveryKindOfChange) {
         }
         for (ObjectId r : w.roots())
             if (const GameObject* o = w.get(r)) expectCountsExact(w, *o, name);
-        if (name == "as built") EXPECT_GT(hits, 0);  // the probes do reach targets
+        if (name == "as built") {
+            EXPECT_GT(hits, 0);  // the probes do reach targets
+        }
     }
 }
 
