@@ -235,8 +235,12 @@ struct HitWalk {
     void consider(GameObject& o, const Place& at, int layer, int order, std::uint8_t space, Vec2 centre, Vec2 half) {
         const OrderedObject key{&o, space, layer, order, counter++, {}};
         if (best && !drawsBefore(bestKey, key)) return;
+        const Affine& placed = at.get();
+        // Flattened (scaled to 0 on an axis): it covers no area. Its inverse would send every
+        // point to its centre, so it would catch presses anywhere.
+        if (placed.a * placed.d - placed.b * placed.c == 0) return;
         const Vec3 p = space == 1 ? Vec3{canvasPoint.x, canvasPoint.y, 0} : worldPoint;
-        const Vec3 local = at.get().inverse().apply(p);
+        const Vec3 local = placed.inverse().apply(p);
         if (std::fabs(local.x - centre.x) <= half.x && std::fabs(local.y - centre.y) <= half.y) {
             best = &o;
             bestKey = key;

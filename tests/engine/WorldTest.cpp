@@ -145,5 +145,27 @@ TEST(WorldTest, HitTestFindsCanvasTargetsBeforeTheWorld) {
     EXPECT_EQ(tg->hitTest({120, 0}), &dim);
 }
 
+// A piece growing in from scale 0 is flat for a moment: it covers no area, so a press anywhere
+// else finds what is really under the finger (a flat placement cannot be turned back into a
+// point of the piece).
+TEST(WorldTest, AnObjectScaledToNothingCatchesNoPress) {
+    Runner tg;
+    GameObject& under = tg->world.create("Under");
+    under.addCollider().size = {0.96f, 0.96f};
+    under.localPosition = {1, 0, 0};
+    GameObject& flat = tg->world.create("Growing");
+    flat.addCollider().size = {0.96f, 0.96f};
+    flat.localPosition = {-3, 2, 0};
+    flat.sortingOrder = 5;  // drawn over `under`
+    for (Vec3 scale : {Vec3{0, 0, 1}, Vec3{0, 1, 1}, Vec3{1, 0, 1}}) {
+        flat.localScale = scale;
+        EXPECT_EQ(tg->hitTest({120, 0}), &under);
+        EXPECT_EQ(tg->hitTest({-360, 240}), nullptr);
+        EXPECT_EQ(tg->hitTest({500, -700}), nullptr);
+    }
+    flat.localScale = {1, 1, 1};
+    EXPECT_EQ(tg->hitTest({-360, 240}), &flat);
+}
+
 }  // namespace
 }  // namespace cc
