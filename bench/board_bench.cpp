@@ -13,6 +13,7 @@
 #include "board/Board.h"
 #include "board/BoardScene.h"
 #include "board/LevelLoader.h"
+#include "board/runner/PointerSwap.h"
 #include "board/runner/SwapFinder.h"
 #include "game/Game.h"
 #include "platform/null/NullPlatform.h"
@@ -68,16 +69,7 @@ void advanceUntil(Game& game, Done done, std::uint64_t& framesRun) {
         }, framesRun);
     }
     const SwapMove& m = moves[static_cast<std::size_t>(choice.range(0, static_cast<int>(moves.size())))];
-    const int dr = m.direction == SWAP_DIRECTION::BOTTOM ? 1 : 0, dc = m.direction == SWAP_DIRECTION::RIGHT ? 1 : 0;
-    const Vec2 from = game.camera.worldToCanvas(board.root().transformPoint(board.NodeLocalPosition(m.row, m.column)));
-    const Vec2 to =
-        game.camera.worldToCanvas(board.root().transformPoint(board.NodeLocalPosition(m.row + dr, m.column + dc)));
-    game.input.pointerDown(from);
-    game.frame(kFrame);
-    game.input.pointerMove(to);
-    game.frame(kFrame);
-    game.input.pointerUp(to);
-    game.frame(kFrame);
+    swapByPointer(game, board, m.row, m.column, m.direction);
     framesRun += 3;
     advanceUntil(game, [&] { return idle(board) && board.acceptsInput(); }, framesRun);
 }

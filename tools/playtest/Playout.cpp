@@ -3,6 +3,7 @@
 #include "BotPlayer.h"
 #include "board/Board.h"
 #include "board/BoardScene.h"
+#include "board/runner/PointerSwap.h"
 #include "board/LevelLoader.h"
 #include "game/Game.h"
 #include "platform/null/NullPlatform.h"
@@ -13,9 +14,6 @@ namespace cc::playtest {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
-Vec2 canvasOf(Game& g, Board& b, int i, int j) {
-    return g.camera.worldToCanvas(b.root().transformPoint(b.NodeLocalPosition(i, j)));
-}
 // Every cell's piece is a live piece that knows it is in that cell.
 bool linksSound(const Board& b) {
     for (const Node& n : b.nodes)
@@ -107,14 +105,7 @@ PlayoutResult playLevel(const ParsedLevel& level, std::uint64_t seed, const Play
         }
         const SwapMove m = bot.choose(b, swaps);
         const int movesBefore = b.moveLeft;
-        const int di = m.direction == SWAP_DIRECTION::BOTTOM ? 1 : 0, dj = m.direction == SWAP_DIRECTION::RIGHT ? 1 : 0;
-        const Vec2 from = canvasOf(game, b, m.row, m.column), to = canvasOf(game, b, m.row + di, m.column + dj);
-        game.input.pointerDown(from);
-        game.frame(kFrame);
-        game.input.pointerMove(to);
-        game.frame(kFrame);
-        game.input.pointerUp(to);
-        game.frame(kFrame);
+        swapByPointer(game, b, m.row, m.column, m.direction);
         if (b.moveLeft == movesBefore && !b.lockSwap && b.acceptsInput()) {
             ++refused;
             game.advance(0.25);

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "BoardInvariants.h"
+#include "board/runner/PointerSwap.h"
 #include "board/Board.h"
 #include "board/BoardScene.h"
 #include "board/LevelLoader.h"
@@ -77,21 +78,8 @@ struct Play {
                                           std::to_string(static_cast<int>(kRegenerateSeconds)) + " s"});
     }
 
-    Vec2 canvasOf(Board& b, int row, int column) {
-        return game.camera.worldToCanvas(b.root().transformPoint(b.NodeLocalPosition(row, column)));
-    }
-
     void swap(Board& b, const SwapMove& m) {
-        const int dr = m.direction == SWAP_DIRECTION::BOTTOM ? 1 : m.direction == SWAP_DIRECTION::TOP ? -1 : 0;
-        const int dc = m.direction == SWAP_DIRECTION::RIGHT ? 1 : m.direction == SWAP_DIRECTION::LEFT ? -1 : 0;
-        const Vec2 from = canvasOf(b, m.row, m.column);
-        const Vec2 to = canvasOf(b, m.row + dr, m.column + dc);
-        game.input.pointerDown(from);
-        game.frame(kFrame);
-        game.input.pointerMove(to);
-        game.frame(kFrame);
-        game.input.pointerUp(to);
-        game.frame(kFrame);
+        swapByPointer(game, b, m.row, m.column, m.direction);
     }
 };
 
