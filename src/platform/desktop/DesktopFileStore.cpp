@@ -122,6 +122,28 @@ bool DesktopFileStore::write(std::string_view name, std::string_view bytes) {
     return true;
 }
 
+bool DesktopFileStore::append(std::string_view name, std::string_view bytes) {
+    if (!validName(name)) {
+        log_.write("Files: refused to append to \"" + std::string(name) + "\": not a plain file name");
+        return failed("not a plain file name");
+    }
+    const int fd = ::open(pathOf(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return failed(errnoText());
+    struct stat before {};
+    std::string failure;
+    if (::fstat(fd, &before) != 0) failure = errnoText();
+    // A line is small: one write() puts it at the end whole. A short or failed write (a full
+    // disk) is cut off again, so the file stays as it was and no half line is left to glue the
+    // next one onto.
+    else if (!writeAll(fd, bytes)) {
+        failure = errnoText();
+        if (::ftruncate(fd, before.st_size) != 0) failure += "; the file may end in a part of the new bytes";
+    }
+    if (::close(fd) != 0 && failure.empty()) failure = errnoText();
+    if (!failure.empty()) return failed(failure);
+    return true;
+}
+
 bool DesktopFileStore::failed(std::string why) {
     lastError_ = std::move(why);
     return false;

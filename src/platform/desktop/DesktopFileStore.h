@@ -5,6 +5,12 @@
 // Names with a path separator or ".." are refused: the game only ever names files in its folder.
 // A failed write or rename logs nothing here: it returns false and lastError() says why, and the
 // caller decides what to tell (the progress store writes one line for a run of failures).
+//
+// An append is the exception to the syncing: it adds its bytes at the end in place (one write,
+// O_APPEND) and syncs nothing. It serves logs that grow a line at a time (analytics, usage,
+// attribution), where a sync per line cost more than the line is worth; a kill loses nothing (the
+// page cache keeps it), a power cut may lose the newest lines or leave the last one torn, which
+// their reader skips (JsonLineFile::completeLines).
 
 #include <filesystem>
 
@@ -21,6 +27,7 @@ public:
     bool exists(std::string_view name) const override;
     std::optional<std::string> read(std::string_view name) const override;
     bool write(std::string_view name, std::string_view bytes) override;
+    bool append(std::string_view name, std::string_view bytes) override;
     bool remove(std::string_view name) override;
     bool rename(std::string_view from, std::string_view to) override;
     std::vector<std::string> list() const override;

@@ -10,7 +10,20 @@ namespace cc {
 
 JsonLineFile::JsonLineFile(FileStore& files, std::string name, std::size_t limitBytes)
     : files_(files), name_(std::move(name)), limit_(limitBytes) {
-    if (auto existing = files_.read(name_)) size_ = existing->size();
+    auto existing = files_.read(name_);
+    if (!existing) return;
+    size_ = existing->size();
+    if (!existing->empty() && existing->back() != '\n') {
+        const std::size_t whole = existing->rfind('\n') + 1;  // 0 when no line is whole
+        if (files_.write(name_, std::string_view(*existing).substr(0, whole))) size_ = whole;
+    }
+}
+
+std::vector<std::string> JsonLineFile::completeLines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::size_t end; (end = text.find('\n')) != text.npos; text.remove_prefix(end + 1))
+        lines.emplace_back(text.substr(0, end));
+    return lines;
 }
 
 bool JsonLineFile::append(std::string_view jsonLine) {
