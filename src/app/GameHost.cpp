@@ -15,6 +15,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/SqliteSettingsStore.h"
 #include "platform/desktop/SystemCalendar.h"
+#include "platform/SettingsBatch.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/InGameDialogs.h"
 #include "platform/sdl/SdlUrl.h"
@@ -123,10 +124,16 @@ bool GameHost::start(std::ostream& err) {
     }
     EngineOptions eo;
     eo.seed = seed_;
+    // The values the Game sets up as it is made (defaults of a first start) are committed together,
+    // as those of each frame are. Not a SettingsBatch: the Game takes the store with it, and one
+    // that threw would destroy it before the scope ended.
+    SettingsStore& settings = *p.settings;
+    settings.beginBatch();
     game_ = std::make_unique<Game>(std::move(p), eo);
     registerDemoScene(*game_);
     if (!options_.headless) useTimedLoading();
     startFirstScene(*game_);
+    settings.endBatch();
 
     // The title bar shows the app's name as the device reports it; the icon is the game's own
     // chocolate cookie, drawn small from its picture.
@@ -136,7 +143,10 @@ bool GameHost::start(std::ostream& err) {
 
     renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), *game_);
     input_ = std::make_unique<SdlInput>(*game_);
-    input_->onPause = [this](bool paused) { game_->applicationPause(paused); };
+    input_->onPause = [this](bool paused) {
+        SettingsBatch batch(game_->settings());
+        game_->applicationPause(paused);
+    };
     input_->onBack = [this] { return dialogs_->cancelShown(); };  // a popup on screen takes the back key
     return true;
 }
@@ -173,6 +183,8 @@ void GameHost::frame(double dt, bool draw, bool animateEffects) {
     }
     const Vec2 out = window_->outputSize();
     if (out.y > 0) game_->camera.screenAspect = out.x / out.y;
+    // The values a frame sets are committed once, at its end.
+    SettingsBatch batch(game_->settings());
     game_->frame(dt);
 }
 

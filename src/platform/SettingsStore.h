@@ -19,8 +19,15 @@ public:
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
-    // Makes every write so far durable (stores that write through may do nothing).
+    // Makes every write so far durable (stores that write through may do nothing). Inside a
+    // batch the writes become durable when the batch ends.
     virtual void save() = 0;
+
+    // Between these two, a store that commits every write may keep the writes and commit them
+    // together when the outermost batch ends (reads see them at once). Batches nest. Use them
+    // through SettingsBatch, for a short stretch of work such as one frame.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
 };
 
 }  // namespace cc

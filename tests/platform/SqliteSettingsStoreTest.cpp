@@ -1,6 +1,7 @@
 // Stored settings in SQLite: values of each kind come back after the store is reopened, every
-// write is on disk before the call returns (a killed process loses nothing), and a damaged
-// database is moved aside with one log line while a fresh one carries on.
+// write is on disk before the call returns (a killed process loses nothing) or, in a batch, when
+// the batch ends, and a damaged database is moved aside with one log line while a fresh one
+// carries on.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -131,6 +132,92 @@ TEST_F(SqliteSettingsStoreTest, AWriteIsOnDiskWhenTheCallReturns) {
     EXPECT_EQ(s.getFloat("string_timer"), 17.25f);
     EXPECT_EQ(s.getString("string_exit_date_time"), "12/18/2026 12:00:00");
     EXPECT_TRUE(log.lines().empty());
+}
+
+// A batch (a frame of the game) keeps its writes and commits them once when the outermost batch
+// ends; reads see them at once, a save() inside waits for the end, and a batch that wrote
+// nothing commits nothing.
+TEST_F(SqliteSettingsStoreTest, ABatchCommitsItsWritesOnceAtItsEnd) {
+    {
+        SqliteSettingsStore s(file(), log);
+        s.setInt("gone", 1);
+        s.setInt("sound_on", 1);
+        const std::size_t before = s.commits();
+        s.beginBatch();
+        s.beginBatch();
+        for (const Case& c : cases()) setCase(s, c);
+        s.deleteKey("gone");
+        s.setInt("sound_on", 1);  // unchanged: nothing to write
+        s.save();
+        s.endBatch();
+        EXPECT_EQ(s.commits(), before) << "an inner batch's end commits nothing";
+        for (const Case& c : cases()) expectCase(s, c);
+        EXPECT_FALSE(s.hasKey("gone"));
+        s.endBatch();
+        EXPECT_EQ(s.commits(), before + 1);
+
+        s.beginBatch();
+        s.setInt("sound_on", 1);
+        s.endBatch();
+        EXPECT_EQ(s.commits(), before + 1) << "a batch with nothing new commits nothing";
+
+        s.beginBatch();
+        s.deleteAll();
+        s.setInt("after", 2);
+        s.endBatch();
+        EXPECT_EQ(s.commits(), before + 2);
+    }
+    SqliteSettingsStore s(file(), log);
+    EXPECT_EQ(s.getInt("after"), 2);
+    for (const Case& c : cases()) EXPECT_FALSE(s.hasKey(c.key)) << c.key;
+    EXPECT_FALSE(s.hasKey("sound_on"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// Killed inside a batch: the batch's writes are lost whole, what was committed before it is kept.
+TEST_F(SqliteSettingsStoreTest, AKillInsideABatchKeepsWhatWasCommittedBeforeIt) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CapturedLog childLog;
+        auto* s = new SqliteSettingsStore(file(), childLog);  // never destroyed, on purpose
+        s->setInt("string_life", 4);
+        s->beginBatch();
+        s->setString("FBUserID", "1234");
+        s->endBatch();
+        s->beginBatch();
+        s->setInt("string_life", 1);
+        s->setInt("music_on", 0);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    SqliteSettingsStore s(file(), log);
+    EXPECT_EQ(s.getInt("string_life"), 4);
+    EXPECT_EQ(s.getString("FBUserID"), "1234");
+    EXPECT_FALSE(s.hasKey("music_on"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// The file is ruined during a batch: its commit moves it aside and writes every value held into
+// a fresh one, as a single write does.
+TEST_F(SqliteSettingsStoreTest, DamageFoundByABatchLosesNoValue) {
+    {
+        SqliteSettingsStore s(file(), log);
+        s.setInt("music_on", 1);
+        test::writeFile(file(), std::string(8192, '\x5A'));
+        s.beginBatch();
+        s.setInt("sound_on", 0);
+        s.setString("FBUserID", "1234");
+        s.endBatch();
+        EXPECT_TRUE(log.contains("moved aside"));
+        EXPECT_TRUE(s.persistent());
+    }
+    SqliteSettingsStore s(file(), log);
+    EXPECT_EQ(s.getInt("music_on"), 1);
+    EXPECT_EQ(s.getInt("sound_on", 1), 0);
+    EXPECT_EQ(s.getString("FBUserID"), "1234");
 }
 
 // What can be found where the database should be.

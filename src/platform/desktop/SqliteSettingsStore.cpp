@@ -72,7 +72,9 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, Log& log) :
     open();
 }
 
-SqliteSettingsStore::~SqliteSettingsStore() = default;
+SqliteSettingsStore::~SqliteSettingsStore() {
+    if (db_ && batchPending_) commitPending();  // a batch left open: its writes are still wanted
+}
 
 bool SqliteSettingsStore::persistent() const { return db_ != nullptr; }
 
@@ -102,6 +104,13 @@ bool SqliteSettingsStore::tryOpen(std::string& why, bool& damaged) {
     }
     sqlite3_extended_result_codes(db->handle, 1);
     sqlite3_busy_timeout(db->handle, 2000);
+    sqlite3_commit_hook(
+        db->handle,
+        [](void* count) {
+            ++*static_cast<std::size_t*>(count);
+            return 0;  // let it commit
+        },
+        &commits_);
     auto failed = [&](bool maybeDamage = true) {
         why = db->lastMessage;
         damaged = maybeDamage && isDamage(db->lastError);
@@ -138,8 +147,13 @@ bool SqliteSettingsStore::tryOpen(std::string& why, bool& damaged) {
         damaged = true;
         return false;
     }
-    if (!ours && !db->exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                           "value) WITHOUT ROWID"))
+    // A new table holds no value yet, so making it needs no syncs of its own (five on the first
+    // start): a power cut before the first commit leaves no file, an empty one or one moved aside
+    // as damaged, and nothing set is lost; that first commit syncs the file and its folder whole.
+    if (!ours && (!db->exec("PRAGMA synchronous=OFF") ||
+                  !db->exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                            "value) WITHOUT ROWID") ||
+                  !db->exec("PRAGMA synchronous=EXTRA")))
         return failed();
 
     // Read every value; a table of another shape is not ours either.
@@ -249,8 +263,9 @@ bool SqliteSettingsStore::eraseRows(const std::string* key) {
 bool SqliteSettingsStore::recoverFromWriteError(const std::string& what) {
     const std::string message = db_->lastMessage;
     if (!isDamage(db_->lastError)) {
-        if (unsaved_.empty() && !unsavedClear_)  // one line per spell of trouble, not per write
+        if (!troubled_)  // one line per spell of trouble, not per write
             log_.write("Settings: could not write " + what + " (" + message + "); will retry");
+        troubled_ = true;
         return false;
     }
     // Damaged under our feet: start a fresh file and write everything we hold into it.
@@ -259,6 +274,7 @@ bool SqliteSettingsStore::recoverFromWriteError(const std::string& what) {
     bool damaged = false;
     unsaved_.clear();
     unsavedClear_ = false;
+    batchPending_ = false;
     if (movedAside_.empty() || !tryOpen(why, damaged)) {
         log_.write("Settings: no usable database; settings are kept in memory for this run");
         db_.reset();
@@ -276,8 +292,14 @@ void SqliteSettingsStore::store(std::string_view key, Value value) {
     if (it != values_.end() && it->second == value && !unsaved_.count(key)) return;  // already on disk
     std::string k(key);
     values_.insert_or_assign(k, value);
+    if (batchDepth_ > 0) {
+        unsaved_[k] = true;
+        batchPending_ = true;
+        return;
+    }
     if (db_ && writeRow(k, value)) {
         unsaved_.erase(k);
+        if (unsaved_.empty() && !unsavedClear_) troubled_ = false;
         return;
     }
     if (db_ && recoverFromWriteError("\"" + k + "\"")) return;
@@ -315,8 +337,14 @@ void SqliteSettingsStore::deleteKey(std::string_view key) {
     if (it == values_.end() && !unsaved_.count(key)) return;
     std::string k(key);
     if (it != values_.end()) values_.erase(it);
+    if (batchDepth_ > 0) {
+        unsaved_[k] = false;
+        batchPending_ = true;
+        return;
+    }
     if (db_ && eraseRows(&k)) {
         unsaved_.erase(k);
+        if (unsaved_.empty() && !unsavedClear_) troubled_ = false;
         return;
     }
     if (db_ && recoverFromWriteError("the removal of \"" + k + "\"")) return;
@@ -327,34 +355,72 @@ void SqliteSettingsStore::deleteAll() {
     values_.clear();
     unsaved_.clear();
     unsavedClear_ = false;
-    if (db_ && eraseRows(nullptr)) return;
+    if (batchDepth_ > 0) {
+        unsavedClear_ = true;
+        batchPending_ = true;
+        return;
+    }
+    if (db_ && eraseRows(nullptr)) {
+        troubled_ = false;
+        return;
+    }
     if (db_ && recoverFromWriteError("the removal of every value")) return;
     unsavedClear_ = true;
 }
 
 void SqliteSettingsStore::save() {
+    if (batchDepth_ > 0) {
+        saveAtBatchEnd_ = true;
+        return;
+    }
     if (!db_) {
         std::string why;
         bool damaged = false;
         if (!tryOpen(why, damaged)) return;  // still unusable: the values stay in memory
         log_.write("Settings: " + file_.string() + " is usable again; writing the values kept in memory");
     }
+    if (unsaved_.empty() && !unsavedClear_) return;
+    if (!commitPending()) recoverFromWriteError("the values kept in memory");
+}
+
+void SqliteSettingsStore::beginBatch() { ++batchDepth_; }
+
+void SqliteSettingsStore::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (saveAtBatchEnd_) {
+        saveAtBatchEnd_ = false;
+        batchPending_ = false;
+        save();
+        return;
+    }
+    if (!batchPending_) return;
+    batchPending_ = false;
+    if (db_ && !commitPending()) recoverFromWriteError("the values of this frame");
+}
+
+bool SqliteSettingsStore::commitPending() {
+    if (!db_->exec("BEGIN IMMEDIATE")) return false;
+    bool ok = true;
     if (unsavedClear_) {
-        if (!eraseRows(nullptr)) return;
-        unsavedClear_ = false;
-        for (const auto& [k, v] : values_) unsaved_[k] = true;
-    }
-    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-        bool ok = false;
-        if (it->second) {
-            auto v = values_.find(it->first);
-            ok = v == values_.end() || writeRow(it->first, v->second);
-        } else {
-            ok = eraseRows(&it->first);
+        // Everything held replaces whatever the file has.
+        ok = eraseRows(nullptr);
+        for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = writeRow(it->first, it->second);
+    } else {
+        for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) {
+            if (!it->second) ok = eraseRows(&it->first);
+            else if (auto v = values_.find(it->first); v != values_.end()) ok = writeRow(it->first, v->second);
         }
-        if (!ok) return;
-        it = unsaved_.erase(it);
     }
+    if (ok) ok = db_->exec("COMMIT");
+    if (!ok) {
+        // The error that stopped it stays the one reported; the rollback only ends the transaction.
+        sqlite3_exec(db_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    unsaved_.clear();
+    unsavedClear_ = false;
+    troubled_ = false;
+    return true;
 }
 
 }  // namespace cc

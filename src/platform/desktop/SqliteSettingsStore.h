@@ -4,6 +4,12 @@
 // before the call returns and survives a crash, a kill or a power cut. Reads come from a copy kept
 // in memory.
 //
+// Inside a batch (SettingsBatch: the host makes one of each frame) the writes are kept and
+// committed in one transaction when the batch ends, with the same syncs: a commit costs five
+// syncs, and a first start sets seven values over its first frames. A crash inside a batch loses
+// only that batch's writes (as if it had come a frame earlier); whatever was committed before
+// is kept. save() inside a batch waits for its end.
+//
 // A file that is not a database, is damaged, or holds some other table layout is moved aside
 // (renamed "settings.damaged-<date>-<time>.db") with one log line, and a fresh database is used.
 // A database that is merely busy or on a failing disk is never moved: the values then live in
@@ -38,6 +44,11 @@ public:
     void deleteAll() override;
     // Writes again whatever could not be written before (every other write is already durable).
     void save() override;
+    void beginBatch() override;
+    void endBatch() override;
+
+    // Transactions committed to the file so far (its creation and each write or batch).
+    std::size_t commits() const { return commits_; }
 
     // False while values live in memory only (no usable database this run).
     bool persistent() const;
@@ -55,6 +66,9 @@ private:
     void store(std::string_view key, Value value);
     bool writeRow(const std::string& key, const Value& value);
     bool eraseRows(const std::string* key);
+    // Writes every value not yet on disk in one transaction; false, and none of it written, when
+    // that failed.
+    bool commitPending();
     // After a failed write: a damaged file is replaced and everything held is written to the fresh
     // one (true); other trouble is logged once and the write waits for save() (false).
     bool recoverFromWriteError(const std::string& what);
@@ -65,6 +79,11 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, bool, std::less<>> unsaved_;  // key -> true: write, false: delete
     bool unsavedClear_ = false;                          // a delete-all still to be written
+    bool troubled_ = false;                              // a failed write was logged; values wait
+    int batchDepth_ = 0;
+    bool batchPending_ = false;    // the open batch holds writes
+    bool saveAtBatchEnd_ = false;  // save() was asked for inside the batch
+    std::size_t commits_ = 0;
     std::filesystem::path movedAside_;
 };
 
