@@ -47,7 +47,9 @@ double pieceValue(Board& b, const Item& p, const Needs& n) {
     }
     if (cell.hasWaffle() && n.need(TARGET_TYPE::WAFFLE)) v += 3 + static_cast<int>(cell.waffle.type);
     if (cell.hasCage()) v += n.need(TARGET_TYPE::CAGE) ? 5 : 2;
-    for (const Node* nb : {cell.TopNeighbor(), cell.BottomNeighbor(), cell.LeftNeighbor(), cell.RightNeighbor()}) {
+    // The neighbours through the board's inline lookup: this runs for every piece of every run weighed.
+    const int i = cell.i, j = cell.j;
+    for (const Node* nb : {b.GetNode(i - 1, j), b.GetNode(i + 1, j), b.GetNode(i, j - 1), b.GetNode(i, j + 1)}) {
         if (!nb || !nb->item) continue;
         const Item& q = *nb->item;
         if (q.IsMarshmallow()) v += n.need(TARGET_TYPE::MARSHMALLOW) ? 3 : 1;
@@ -61,8 +63,13 @@ double pieceValue(Board& b, const Item& p, const Needs& n) {
                 v += 3;
                 break;
             }
-    (void)b;
     return v;
+}
+
+// A rainbow with a cookie, a breaker or a rainbow, or two breakers: a combination, not a match.
+bool specialSwap(const Item& x, const Item& y) {
+    return (isRainbow(x) && (isRainbow(y) || y.IsCookie() || IsBreaker(y.type))) ||
+           (isRainbow(y) && (x.IsCookie() || IsBreaker(x.type))) || (IsBreaker(x.type) && IsBreaker(y.type));
 }
 
 double specialValue(Board& b, const Item& x, const Item& y, const Needs& n) {
@@ -86,16 +93,72 @@ double specialValue(Board& b, const Item& x, const Item& y, const Needs& n) {
 
 }  // namespace
 
-double BotPlayer::value(Board& b, const SwapMove& m) { return value(b, m, needsOf(b)); }
+double BotPlayer::value(Board& b, const SwapMove& m) {
+    SwapCells cells;
+    cells.read(b);
+    return value(b, cells, m, needsOf(b));
+}
 
-double BotPlayer::value(Board& b, const SwapMove& m, const Needs& n) {
+// The bot weighs every standing swap before each move, and asking the cells for their run lists
+// (exchanging the pieces, walking the runs, sorting the pieces met) was about as dear as finding
+// the swaps. The runs after the exchange are stretches of one colour in the finder's table; only a
+// swap that makes one exchanges the pieces, to weigh the pieces of its stretches as they would
+// then stand. Each piece's worth is a whole or half number, so summing them in cell order rather
+// than the walk's order gives the same total.
+double BotPlayer::value(Board& b, SwapCells& cells, const SwapMove& m, const Needs& n) {
+    if (!cells.tabled() || !cells.linked()) return valueByWalk(b, m, n);
     Node* a = b.GetNode(m.row, m.column);
     Node* c = m.direction == SWAP_DIRECTION::RIGHT ? a->RightNeighbor() : a->BottomNeighbor();
     const Item& x = *a->item;
     const Item& y = *c->item;
-    const bool special = (isRainbow(x) && (isRainbow(y) || y.IsCookie() || IsBreaker(y.type))) ||
-                         (isRainbow(y) && (x.IsCookie() || IsBreaker(x.type))) || (IsBreaker(x.type) && IsBreaker(y.type));
-    if (special) return specialValue(b, x, y, n);
+    if (specialSwap(x, y)) return specialValue(b, x, y, n);
+    const std::size_t stride = static_cast<std::size_t>(cells.stride());
+    const std::size_t ka = cells.at(m.row, m.column);
+    const std::size_t kc = m.direction == SWAP_DIRECTION::RIGHT ? ka + 1 : ka + stride;
+    cells.exchange(ka, kc);
+    double v = 0;
+    int lowest = 0;
+    matchedCells_.clear();
+    auto take = [&](std::size_t first, int length, std::size_t step) {
+        for (int k = 0; k < length; ++k) matchedCells_.push_back(first + static_cast<std::size_t>(k) * step);
+    };
+    for (const std::size_t k : {ka, kc}) {
+        std::size_t rowFirst = 0, columnFirst = 0;
+        int rowRun = cells.stretch(k, 1, rowFirst);
+        int columnRun = cells.stretch(k, cells.stride(), columnFirst);
+        if (rowRun < 3) rowRun = 0;
+        if (columnRun < 3) columnRun = 0;
+        take(rowFirst, rowRun, 1);
+        take(columnFirst, columnRun, stride);
+        const int longest = std::max(rowRun, columnRun);
+        if (longest >= 5) v += 30;                       // a rainbow cookie
+        else if (rowRun >= 3 && columnRun >= 3) v += 18;  // a bomb or a cross cookie
+        else if (longest == 4) v += 11;                  // a striped cookie
+        if (longest >= 3) lowest = std::max(lowest, static_cast<int>(k / stride) - SwapCells::kFrame);
+    }
+    cells.undo();
+    if (!matchedCells_.empty()) {
+        std::sort(matchedCells_.begin(), matchedCells_.end());
+        matchedCells_.erase(std::unique(matchedCells_.begin(), matchedCells_.end()), matchedCells_.end());
+        exchange(*a, *c);
+        for (const std::size_t k : matchedCells_) {
+            const int row = static_cast<int>(k / stride) - SwapCells::kFrame;
+            const int column = static_cast<int>(k % stride) - SwapCells::kFrame;
+            v += pieceValue(b, *b.GetNode(row, column)->item, n);
+        }
+        exchange(*a, *c);
+    }
+    // Low matches shake more of the board.
+    v += 0.15 * lowest;
+    return v;
+}
+
+double BotPlayer::valueByWalk(Board& b, const SwapMove& m, const Needs& n) {
+    Node* a = b.GetNode(m.row, m.column);
+    Node* c = m.direction == SWAP_DIRECTION::RIGHT ? a->RightNeighbor() : a->BottomNeighbor();
+    const Item& x = *a->item;
+    const Item& y = *c->item;
+    if (specialSwap(x, y)) return specialValue(b, x, y, n);
     exchange(*a, *c);
     double v = 0;
     matched_.clear();
@@ -123,11 +186,17 @@ double BotPlayer::value(Board& b, const SwapMove& m, const Needs& n) {
 }
 
 SwapMove BotPlayer::choose(Board& b, const std::vector<SwapMove>& moves) {
+    SwapCells cells;
+    cells.read(b);
+    return choose(b, cells, moves);
+}
+
+SwapMove BotPlayer::choose(Board& b, SwapCells& cells, const std::vector<SwapMove>& moves) {
     double best = -1;
     SwapMove pick = moves.front();
     const Needs n = needsOf(b);  // the same for every swap: trying one puts the board back
     for (const SwapMove& m : moves) {
-        const double v = value(b, m, n) + random_.unit() * 3.0;  // a person does not always see the best
+        const double v = value(b, cells, m, n) + random_.unit() * 3.0;  // a person does not always see the best
         if (v > best) {
             best = v;
             pick = m;

@@ -33,14 +33,22 @@ public:
 
     // The swap to make among `moves` (the standing swaps of `board`); moves must not be empty.
     SwapMove choose(Board& board, const std::vector<SwapMove>& moves);
+    // The same with the board's table as the swap finder left it (the board unchanged since).
+    SwapMove choose(Board& board, SwapCells& cells, const std::vector<SwapMove>& moves);
     // How much a swap is worth to the bot (exposed for tests).
     double value(Board& board, const SwapMove& move);
-    // The same with the level's needs worked out beforehand (they do not change while choosing).
-    double value(Board& board, const SwapMove& move, const Needs& needs);
+    // The same with the board's table and the level's needs worked out beforehand (neither
+    // changes while choosing). The runs are measured in the table; a board whose table is missing
+    // or whose cell links disagree with its cells takes valueByWalk.
+    double value(Board& board, SwapCells& cells, const SwapMove& move, const Needs& needs);
+    // The plain form: exchange the pieces and ask both cells for their runs. The reference the
+    // table's answer is held to by tests.
+    double valueByWalk(Board& board, const SwapMove& move, const Needs& needs);
 
 private:
     Random random_;
     std::vector<Item*> run_, matched_;
+    std::vector<std::size_t> matchedCells_;
 };
 
 }  // namespace cc::playtest

@@ -54,6 +54,7 @@ PlayoutResult playLevel(const ParsedLevel& level, std::uint64_t seed, const Play
     // The bot's own choices come from its own source, so the game's random draws stay the game's.
     BotPlayer bot(seed * 0x9E3779B97F4A7C15ull + 1);
     std::vector<SwapMove> swaps;
+    SwapCells cells;  // the finder's table of the settled board, which the bot weighs the swaps on
     int refused = 0;
     const bool checkLinks = b.IsGingerbreadTarget();
     const Nanos limit = game.clock.nowNs() + toNanos(options.virtualSecondsLimit);
@@ -80,7 +81,7 @@ PlayoutResult playLevel(const ParsedLevel& level, std::uint64_t seed, const Play
                 return finish();
             }
             if (b.acceptsInput() && b.countersIdle()) {
-                findStandingSwaps(b, swaps);
+                findStandingSwaps(b, cells, swaps);
                 if (!swaps.empty()) break;
                 if (noMoveSince < 0) noMoveSince = game.clock.nowNs();
             }
@@ -103,7 +104,7 @@ PlayoutResult playLevel(const ParsedLevel& level, std::uint64_t seed, const Play
             result.stuck = true;
             return finish();
         }
-        const SwapMove m = bot.choose(b, swaps);
+        const SwapMove m = bot.choose(b, cells, swaps);
         const int movesBefore = b.moveLeft;
         swapByPointer(game, b, m.row, m.column, m.direction);
         if (b.moveLeft == movesBefore && !b.lockSwap && b.acceptsInput()) {
