@@ -1,6 +1,7 @@
 #include "BotPlayer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "board/Board.h"
 #include "board/LevelLoader.h"
@@ -103,8 +104,8 @@ double BotPlayer::value(Board& b, const SwapMove& m) {
 // (exchanging the pieces, walking the runs, sorting the pieces met) was about as dear as finding
 // the swaps. The runs after the exchange are stretches of one colour in the finder's table; only a
 // swap that makes one exchanges the pieces, to weigh the pieces of its stretches as they would
-// then stand. Each piece's worth is a whole or half number, so summing them in cell order rather
-// than the walk's order gives the same total.
+// then stand. Each piece's worth is a whole or half number, so summing them in the order the runs
+// are taken rather than the walk's order of their addresses gives the same total.
 double BotPlayer::value(Board& b, SwapCells& cells, const SwapMove& m, const Needs& n) {
     if (!cells.tabled() || !cells.linked()) return valueByWalk(b, m, n);
     Node* a = b.GetNode(m.row, m.column);
@@ -112,40 +113,50 @@ double BotPlayer::value(Board& b, SwapCells& cells, const SwapMove& m, const Nee
     const Item& x = *a->item;
     const Item& y = *c->item;
     if (specialSwap(x, y)) return specialValue(b, x, y, n);
-    const std::size_t stride = static_cast<std::size_t>(cells.stride());
+    const int stride = cells.stride(), columns = b.columns();
     const std::size_t ka = cells.at(m.row, m.column);
-    const std::size_t kc = m.direction == SWAP_DIRECTION::RIGHT ? ka + 1 : ka + stride;
+    const bool right = m.direction == SWAP_DIRECTION::RIGHT;
+    const std::size_t kc = right ? ka + 1 : ka + static_cast<std::size_t>(stride);
     cells.exchange(ka, kc);
     double v = 0;
     int lowest = 0;
+    // The cells of the runs, by their place in the board's cell array, each once: a stamp per cell
+    // marks those taken in this weighing.
+    if (stamps_.size() < b.nodes.size()) stamps_.resize(b.nodes.size(), 0u);
+    if (++stamp_ == 0) {  // the count wrapped: no cell may keep a stamp that looks current
+        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        stamp_ = 1;
+    }
     matchedCells_.clear();
-    auto take = [&](std::size_t first, int length, std::size_t step) {
-        for (int k = 0; k < length; ++k) matchedCells_.push_back(first + static_cast<std::size_t>(k) * step);
+    auto take = [&](int first, int length, int step) {
+        for (int t = 0; t < length; ++t) {
+            const auto order = static_cast<std::size_t>(first + t * step);
+            if (stamps_[order] == stamp_) continue;
+            stamps_[order] = stamp_;
+            matchedCells_.push_back(order);
+        }
     };
-    for (const std::size_t k : {ka, kc}) {
-        std::size_t rowFirst = 0, columnFirst = 0;
-        int rowRun = cells.stretch(k, 1, rowFirst);
-        int columnRun = cells.stretch(k, cells.stride(), columnFirst);
+    const int rowA = m.row, columnA = m.column;
+    const int rowC = right ? m.row : m.row + 1, columnC = right ? m.column + 1 : m.column;
+    for (const auto& [k, row, column] : {std::tuple{ka, rowA, columnA}, std::tuple{kc, rowC, columnC}}) {
+        int rowBefore = 0, columnBefore = 0;
+        int rowRun = cells.stretch(k, 1, rowBefore);
+        int columnRun = cells.stretch(k, stride, columnBefore);
         if (rowRun < 3) rowRun = 0;
         if (columnRun < 3) columnRun = 0;
-        take(rowFirst, rowRun, 1);
-        take(columnFirst, columnRun, stride);
+        const int order = row * columns + column;
+        take(order - rowBefore, rowRun, 1);
+        take(order - columnBefore * columns, columnRun, columns);
         const int longest = std::max(rowRun, columnRun);
         if (longest >= 5) v += 30;                       // a rainbow cookie
         else if (rowRun >= 3 && columnRun >= 3) v += 18;  // a bomb or a cross cookie
         else if (longest == 4) v += 11;                  // a striped cookie
-        if (longest >= 3) lowest = std::max(lowest, static_cast<int>(k / stride) - SwapCells::kFrame);
+        if (longest >= 3) lowest = std::max(lowest, row);
     }
     cells.undo();
     if (!matchedCells_.empty()) {
-        std::sort(matchedCells_.begin(), matchedCells_.end());
-        matchedCells_.erase(std::unique(matchedCells_.begin(), matchedCells_.end()), matchedCells_.end());
         exchange(*a, *c);
-        for (const std::size_t k : matchedCells_) {
-            const int row = static_cast<int>(k / stride) - SwapCells::kFrame;
-            const int column = static_cast<int>(k % stride) - SwapCells::kFrame;
-            v += pieceValue(b, *b.GetNode(row, column)->item, n);
-        }
+        for (const std::size_t order : matchedCells_) v += pieceValue(b, *b.nodes[order].item, n);
         exchange(*a, *c);
     }
     // Low matches shake more of the board.

@@ -5,6 +5,7 @@
 // bomb and rainbow cookies, setting off and combining specials, matching low on the board. It
 // never looks ahead at pieces yet to fall. A little noise keeps it from playing like a machine.
 
+#include <cstdint>
 #include <vector>
 
 #include "board/TargetType.h"
@@ -49,6 +50,8 @@ private:
     Random random_;
     std::vector<Item*> run_, matched_;
     std::vector<std::size_t> matchedCells_;
+    std::vector<std::uint32_t> stamps_;  // per cell: the weighing that last took it
+    std::uint32_t stamp_ = 0;
 };
 
 }  // namespace cc::playtest

@@ -134,15 +134,15 @@ bool SwapCells::exchangeMakesRun(std::size_t a, std::size_t step) const {
     return false;
 }
 
-int SwapCells::stretch(std::size_t k, int step, std::size_t& first) const {
+int SwapCells::stretch(std::size_t k, int step, int& before) const {
     const int want = key_[k];
-    first = k;
+    before = 0;
     if (want == kNoRun) return 0;
-    const auto s = static_cast<std::size_t>(step);
-    std::size_t last = k;
-    while (key_[first - s] == want) first -= s;
-    while (key_[last + s] == want) last += s;
-    return static_cast<int>((last - first) / s) + 1;
+    const int* here = key_.data() + k;
+    int after = 0;
+    while (here[-(before + 1) * step] == want) ++before;
+    while (here[(after + 1) * step] == want) ++after;
+    return before + 1 + after;
 }
 
 bool SwapCells::specialPair(std::size_t a, std::size_t b) const { return specialKinds(kind_[a], kind_[b]); }

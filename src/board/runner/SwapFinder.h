@@ -63,8 +63,8 @@ public:
     // the one below) leaves either in a stretch of three along its row or its column.
     bool exchangeMakesRun(std::size_t a, std::size_t step) const;
     // The stretch of the colour at `k` along a line (`step` 1: the row, stride(): the column): its
-    // length (0 when the cell gives no run) and its first index.
-    int stretch(std::size_t k, int step, std::size_t& first) const;
+    // length (0 when the cell gives no run) and how many of its cells come before `k`.
+    int stretch(std::size_t k, int step, int& before) const;
 
     bool movable(std::size_t k) const { return kind_[k] != 0; }
     // Two pieces that make a special combination when swapped.
