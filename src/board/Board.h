@@ -8,7 +8,8 @@
 // The parts of the board's work are split by concept: BoardBuild.cpp (construction and geometry),
 // BoardMatches.cpp (match search), ItemSwap.cpp (press, drag and swap), ItemDestroy.cpp and
 // BoardCascade.cpp (destruction and the cascade loop), BoardDrop.cpp (drop and refill),
-// BoardStateMachine.cpp (frame step, opening, regeneration), BoardHints.cpp (hints),
+// BoardStateMachine.cpp (frame step, opening, regeneration), BoardTouch.cpp (the piece under a
+// press), BoardHints.cpp (hints),
 // BoardTargets.cpp and TargetFlights.cpp (targets, the copies flying to the target panel, moves,
 // score, stars), BoardBreakers.cpp (breakers left by matches), ItemCombinations.cpp (special
 // swaps), ItemExplosions.cpp (what destroyed pieces set off), BoardSequences.cpp (the rainbow
@@ -20,6 +21,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -302,6 +304,13 @@ public:
     void Awake();
     // The pointer in board space.
     Vec3 pointerPosition() const;
+    // The piece whose view is the topmost touch target at a canvas point, nullptr when the
+    // topmost target is none (BoardTouch.cpp). ItemAtByWalk gives the same answer by the scene's
+    // hit test; ItemAt skips that walk when the pieces' views alone decide the answer, which
+    // ItemAtFromViews gives (nothing when they do not).
+    Item* ItemAt(Vec2 canvasPoint) const;
+    Item* ItemAtByWalk(Vec2 canvasPoint) const;
+    std::optional<Item*> ItemAtFromViews(Vec2 canvasPoint) const;
     GameObject& root() const { return gameObject(); }
     ItemViews& views() { return views_; }
 
@@ -357,6 +366,7 @@ private:
     void PressAndRelease();
     void DragSteps();
     Item* ItemUnderPointer() const;
+    Item* pieceOfHit(const GameObject* hit) const;
     bool helpOnScreen() const;
     bool hasRecolourablePiece() const;
     void playMascot(std::string_view clip);

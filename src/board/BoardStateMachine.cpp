@@ -123,16 +123,6 @@ void Board::BackKey() {
     }
 }
 
-Item* Board::ItemUnderPointer() const {
-    const GameObject* hit = engine().hitTest(engine().input.position());
-    for (; hit; hit = hit->parent()) {
-        if (hit == &gameObject()) return nullptr;
-        for (const Node& n : nodes)
-            if (n.item && n.item->view == hit->id()) return n.item;
-    }
-    return nullptr;
-}
-
 void Board::PressAndRelease() {
     const Input& input = engine().input;
     if (input.pressed()) {

@@ -172,6 +172,14 @@ int ItemViews::baseOrder(ITEM_TYPE look) {
     return t && t->root.order ? t->root.order : kPieceOrder;
 }
 
+std::uint32_t ItemViews::pooledTouchTargets() const {
+    std::uint32_t n = 0;
+    for (const auto& same : free_)
+        for (ObjectId id : same)
+            if (const GameObject* view = engine_->world.get(id)) n += view->touchTargetsBelow();
+    return n;
+}
+
 void ItemViews::release(ObjectId id, ITEM_TYPE look) {
     inPlay_.erase(id);
     GameObject* view = engine_->world.get(id);

@@ -36,6 +36,11 @@ public:
     // Stops the view's animations, hides it and keeps it for reuse.
     void release(ObjectId view, ITEM_TYPE look);
 
+    // The views in play with the look each shows (unordered).
+    const std::unordered_map<ObjectId, ITEM_TYPE>& inPlay() const { return inPlay_; }
+    // The touch targets in the subtrees of the pooled views (inactive, so never hit).
+    std::uint32_t pooledTouchTargets() const;
+
     // Turns the colour-blind symbols on or off, for the views in play and those made later.
     void setColourSymbols(bool on);
     bool colourSymbols() const { return symbols_; }
