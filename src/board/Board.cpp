@@ -108,12 +108,6 @@ void Board::ReleaseItem(Item& item) {
     --liveItems_;
 }
 
-Item* Board::get(ItemRef ref) const {
-    if (!ref.valid() || ref.index >= pool_.size()) return nullptr;
-    const Item& item = pool_[ref.index];
-    return item.live_ && item.generation_ == ref.generation ? const_cast<Item*>(&item) : nullptr;
-}
-
 // --- model queries --------------------------------------------------------------------------
 
 std::vector<Item*> Board::GetListItems() const {

@@ -125,7 +125,12 @@ public:
     std::vector<Item*> GetListItems() const;
     int rows() const { return rows_; }
     int columns() const { return columns_; }
-    Item* get(ItemRef ref) const;
+    // Inline: every tween callback and task of a piece looks its piece up this way.
+    Item* get(ItemRef ref) const {
+        if (!ref.valid() || ref.index >= pool_.size()) return nullptr;
+        const Item& item = pool_[ref.index];
+        return item.live_ && item.generation_ == ref.generation ? const_cast<Item*>(&item) : nullptr;
+    }
     LevelLoader& levelLoader() const;
 
     // --- construction and geometry ---

@@ -21,6 +21,9 @@ constexpr float kAtTarget = 0.1f;  // a piece this close to its target counts as
 // move down into such a cell and new ones only appear in one, so the drop passes skip a column
 // without one and start above the lowest: most columns of a wave are whole, and asking each of
 // their pieces whether it falls was most of the drop's cost.
+// A view this close to its cell's position is at rest there: nothing to fall.
+bool restsAt(Vec3 at, Vec3 target) { return std::fabs(at.x - target.x) <= kAtTarget && std::fabs(at.y - target.y) <= kAtTarget; }
+
 int lowestGap(const Board& board, int j) {
     for (int i = board.rows() - 1; i >= 0; --i)
         if (const Node* n = board.GetNode(i, j); n && !n->item && n->CanStoreItem()) return i;
@@ -171,9 +174,21 @@ void Board::Move() {
 }
 
 void Board::DropItems() {
+    // Item::Drop's own first test, made here without the call for each piece: after a wave most
+    // pieces have not moved, and asking each of them was much of the drop's cost. A piece that
+    // passes it is asked as before, in the same order.
+    const World& world = engine().world;
     for (int j = 0; j < columns_; ++j)
-        for (int i = rows_ - 1; i >= 0; --i)
-            if (Node* n = GetNode(i, j); n && n->item) n->item->Drop();
+        for (int i = rows_ - 1; i >= 0; --i) {
+            Node* n = GetNode(i, j);
+            Item* piece = n ? n->item : nullptr;
+            if (!piece || piece->dropping || !piece->node) continue;
+            const GameObject* v = world.get(piece->view);
+            if (!v) continue;
+            if (piece->dropPath.size() < 2 && restsAt(v->localPosition, NodeLocalPosition(piece->node->i, piece->node->j)))
+                continue;
+            piece->Drop();
+        }
 }
 
 void Item::Drop() {
@@ -184,8 +199,7 @@ void Item::Drop() {
     // else is worked out.
     const Vec3 at = v->localPosition;
     const Vec3 target = node->position();
-    if (dropPath.size() < 2 && std::fabs(at.x - target.x) <= kAtTarget && std::fabs(at.y - target.y) <= kAtTarget)
-        return;
+    if (dropPath.size() < 2 && restsAt(at, target)) return;
     dropping = true;
     Board* b = board;
     const ItemRef r = ref();
