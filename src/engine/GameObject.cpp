@@ -206,6 +206,7 @@ void GameObject::clearForReuse() {
     space_ = Space::World;
     touchSelf_ = buttonSelf_ = touchDirty_ = false;  // entries left in the world's list carry the old generation
     touchBelow_ = buttonsBelow_ = 0;
+    tasksOwned_ = 0;
 }
 
 ObjectRef::ObjectRef(const GameObject* object) {

@@ -187,6 +187,7 @@ private:
     bool buttonSelf_ = false;   // counted in buttonsBelow_ of it and its parents
     bool touchDirty_ = false;   // a part may have changed since: recounted before the next hit test
     std::uint32_t touchBelow_ = 0, buttonsBelow_ = 0;
+    int tasksOwned_ = 0;  // the scheduler's tasks under this object (World::taskOwnersLost)
 };
 
 // A checked reference to an object: empty once the object is destroyed. Safe to keep across waits.

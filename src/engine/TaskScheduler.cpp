@@ -63,43 +63,59 @@ TaskId TaskScheduler::start(ObjectId owner, std::string name, Task task) {
     if (!h) return 0;
     h.promise().scheduler = this;
     const TaskId id = nextId_++;
-    entries_.push_back(Entry{h, owner, std::move(name), id, false});
+    entries_.push_back(Entry{h, h, owner, std::move(name), id, Phase::None, false, false, false});
+    ++waiting_[static_cast<std::size_t>(Phase::None)];
+    if (!ownerAlive(owner)) {
+        ++orphanStarts_;
+        ownersSeenAt_ = kOwnersUnknown;
+    } else {
+        world_.noteTaskOwned(owner, 1);
+    }
     const std::size_t index = entries_.size() - 1;
     ++depth_;
     h.resume();
     --depth_;
     Entry& e = entries_[index];
-    if (e.root && (e.root.done() || e.stopped)) finish(e);
+    if (e.root) {
+        if (e.root.done() || e.stopped) finish(e);
+        else track(e);
+    }
     if (depth_ == 0 && phase_ == Phase::None) compact();
     return id;
 }
 
+void TaskScheduler::markStopped(Entry& e) {
+    if (!e.root || e.stopped) return;
+    e.stopped = true;
+    ++stoppedCount_;
+}
+
 void TaskScheduler::stop(ObjectId owner, std::string_view name) {
     for (auto& e : entries_)
-        if (e.root && e.owner == owner && e.name == name) e.stopped = true;
+        if (e.owner == owner && e.name == name) markStopped(e);
     if (depth_ == 0 && phase_ == Phase::None) compact();
 }
 
 void TaskScheduler::stopAll(std::string_view name) {
     for (auto& e : entries_)
-        if (e.root && e.name == name) e.stopped = true;
+        if (e.name == name) markStopped(e);
     if (depth_ == 0 && phase_ == Phase::None) compact();
 }
 
 void TaskScheduler::stop(TaskId id) {
     for (auto& e : entries_)
-        if (e.root && e.id == id) e.stopped = true;
+        if (e.id == id) markStopped(e);
     if (depth_ == 0 && phase_ == Phase::None) compact();
 }
 
 void TaskScheduler::stopOwner(ObjectId owner) {
     for (auto& e : entries_)
-        if (e.root && e.owner == owner) e.stopped = true;
+        if (e.owner == owner) markStopped(e);
     if (depth_ == 0 && phase_ == Phase::None) compact();
 }
 
 void TaskScheduler::clear() {
-    for (auto& e : entries_) e.stopped = true;
+    for (auto& e : entries_) markStopped(e);
     if (depth_ == 0) compact();
 }
 
@@ -122,6 +138,8 @@ std::size_t TaskScheduler::count() const {
 }
 
 bool TaskScheduler::ownerAlive(ObjectId owner) const { return !owner.valid() || world_.alive(owner); }
+
+bool TaskScheduler::ownersMayBeGone() const { return world_.taskOwnersLost() != ownersSeenAt_; }
 
 // The one phase in which a wait of this kind can end (ready() gives false in the others).
 TaskScheduler::Phase TaskScheduler::phaseOf(detail::WaitKind kind) {
@@ -161,43 +179,82 @@ bool TaskScheduler::ready(detail::WaitState& w, Phase phase) const {
     return false;
 }
 
+void TaskScheduler::track(Entry& e) {
+    Task::Handle leaf = e.root;
+    while (leaf.promise().child) leaf = leaf.promise().child;
+    e.leaf = leaf;
+    const detail::WaitState& w = leaf.promise().wait;
+    const Phase phase = phaseOf(w.kind);
+    --waiting_[static_cast<std::size_t>(e.phase)];
+    ++waiting_[static_cast<std::size_t>(phase)];
+    e.phase = phase;
+    const bool polled = w.kind == detail::WaitKind::Until;
+    e.perFrame = w.kind == detail::WaitKind::Frame || w.kind == detail::WaitKind::EndOfFrame ||
+                 w.kind == detail::WaitKind::FixedStep || (polled && w.pollInterval == 0);
+    e.timed = w.kind == detail::WaitKind::Seconds || (polled && w.pollInterval > 0);
+}
+
 void TaskScheduler::finish(Entry& e) {
     Task::Handle h = std::exchange(e.root, nullptr);
     needsCompact_ = true;
-    if (h) h.destroy();  // destroys awaited child tasks with it
+    if (!h) return;
+    // The counts first: the frame's destructors may start or stop tasks.
+    --waiting_[static_cast<std::size_t>(e.phase)];
+    e.phase = Phase::None;
+    if (e.stopped) --stoppedCount_;
+    world_.noteTaskOwned(e.owner, -1);  // a gone owner's count went with it
+    h.destroy();  // destroys awaited child tasks with it
 }
 
 void TaskScheduler::compact() {
-    // By index: a frame's destructors could start a task and grow the vector.
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].root && (entries_[i].stopped || !ownerAlive(entries_[i].owner)))
-            finish(entries_[i]);
+    if (stoppedCount_ > 0 || ownersMayBeGone()) {
+        const std::uint64_t lost = world_.taskOwnersLost(), orphans = orphanStarts_;
+        // By index: a frame's destructors could start a task and grow the vector.
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].root && (entries_[i].stopped || !ownerAlive(entries_[i].owner)))
+                finish(entries_[i]);
+        // Every entry was looked at against this count of lost owners, those made meanwhile included.
+        if (world_.taskOwnersLost() == lost && orphanStarts_ == orphans) ownersSeenAt_ = lost;
+    }
     if (!needsCompact_) return;
     std::erase_if(entries_, [](const Entry& e) { return !e.root; });
     needsCompact_ = false;
 }
 
 void TaskScheduler::run(Phase phase) {
+    // Nothing waits in this phase, nothing is to be ended: the pass would only look (most frames'
+    // fixed-step and end-of-frame passes).
+    if (waiting_[static_cast<std::size_t>(phase)] == 0 && stoppedCount_ == 0 && !ownersMayBeGone()) {
+        if (depth_ == 0 && needsCompact_) {
+            std::erase_if(entries_, [](const Entry& e) { return !e.root; });
+            needsCompact_ = false;
+        }
+        return;
+    }
     phase_ = phase;
     ++depth_;
+    const std::uint64_t lost = world_.taskOwnersLost(), orphans = orphanStarts_;
     // Tasks started during this pass wait at least for a later phase, so the count is fixed here.
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!entries_[i].root) continue;
-        if (entries_[i].stopped || !ownerAlive(entries_[i].owner)) {
-            finish(entries_[i]);
+        Entry& e = entries_[i];
+        if (!e.root) continue;
+        if (e.stopped || (ownersMayBeGone() && !ownerAlive(e.owner))) {
+            finish(e);
             continue;
         }
-        Task::Handle leaf = entries_[i].root;
-        while (leaf.promise().child) leaf = leaf.promise().child;
-        // Each phase serves its own kinds of wait; the others are passed over before the full
-        // look (three phases a frame run over every task).
-        detail::WaitState& w = leaf.promise().wait;
-        if (phaseOf(w.kind) != phase || !ready(w, phase)) continue;
+        // Each phase serves its own kinds of wait; the others are passed over before the full look.
+        if (e.phase != phase) continue;
+        const Task::Handle leaf = e.leaf;  // `e` is not used past ready(): a look may start a task
+        if (!ready(leaf.promise().wait, phase)) continue;
         leaf.resume();
-        Entry& e = entries_[i];  // the vector may have grown while the task ran
-        if (e.root.done() || e.stopped) finish(e);
+        Entry& after = entries_[i];  // the vector may have grown while the task ran
+        if (after.root.done() || after.stopped) finish(after);
+        else track(after);
     }
+    // No owner died during the pass and none was gone at a start: all were seen alive (or their
+    // tasks ended) against the count of lost owners the pass began with.
+    if (world_.taskOwnersLost() == lost && orphanStarts_ == orphans) ownersSeenAt_ = lost;
     --depth_;
     phase_ = Phase::None;
     // The pass above already ended every finished, stopped or orphaned task it met.
@@ -212,30 +269,15 @@ void TaskScheduler::runFrame() { run(Phase::Frame); }
 void TaskScheduler::runEndOfFrame() { run(Phase::EndOfFrame); }
 
 bool TaskScheduler::hasPerFrameWaiters() const {
-    for (const auto& e : entries_) {
-        if (!e.root || e.stopped) continue;
-        Task::Handle leaf = e.root;
-        while (leaf.promise().child) leaf = leaf.promise().child;
-        const auto& w = leaf.promise().wait;
-        if (w.kind == detail::WaitKind::Frame || w.kind == detail::WaitKind::EndOfFrame ||
-            w.kind == detail::WaitKind::FixedStep ||
-            (w.kind == detail::WaitKind::Until && w.pollInterval == 0))
-            return true;
-    }
+    for (const auto& e : entries_)
+        if (e.root && !e.stopped && e.perFrame) return true;
     return false;
 }
 
 Nanos TaskScheduler::nextTimedWake() const {
     Nanos best = INT64_MAX;
-    for (const auto& e : entries_) {
-        if (!e.root || e.stopped) continue;
-        Task::Handle leaf = e.root;
-        while (leaf.promise().child) leaf = leaf.promise().child;
-        const auto& w = leaf.promise().wait;
-        if (w.kind == detail::WaitKind::Seconds ||
-            (w.kind == detail::WaitKind::Until && w.pollInterval > 0))
-            best = std::min(best, w.wakeAt);
-    }
+    for (const auto& e : entries_)
+        if (e.root && !e.stopped && e.timed) best = std::min(best, e.leaf.promise().wait.wakeAt);
     return best;
 }
 
@@ -243,12 +285,11 @@ bool TaskScheduler::settlePlainPolls(Nanos at, std::uint64_t frame) {
     // Two passes: nothing moves on unless the whole frame can go unrun. A task to be ended (stopped,
     // or its owner gone) ends in a run frame's pass, in that pass's order.
     settling_.clear();
+    const bool ownersUnsure = ownersMayBeGone();
     for (const auto& e : entries_) {
         if (!e.root) continue;
-        if (e.stopped || !ownerAlive(e.owner)) return false;
-        Task::Handle leaf = e.root;
-        while (leaf.promise().child) leaf = leaf.promise().child;
-        detail::WaitState& w = leaf.promise().wait;
+        if (e.stopped || (ownersUnsure && !ownerAlive(e.owner))) return false;
+        detail::WaitState& w = e.leaf.promise().wait;
         switch (w.kind) {
             case detail::WaitKind::Seconds:
                 if (frame > w.afterFrame && at >= w.wakeAt) return false;

@@ -3,6 +3,7 @@
 // them when they finish, are stopped by name, or their owner object is destroyed (without
 // resuming them, so a task never touches a dead owner).
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ using TaskId = std::uint64_t;
 
 class TaskScheduler {
 public:
-    TaskScheduler(const Clock& clock, const World& world) : clock_(clock), world_(world) {}
+    TaskScheduler(const Clock& clock, World& world) : clock_(clock), world_(world) {}
     ~TaskScheduler();
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
@@ -66,26 +67,46 @@ public:
 
 private:
     enum class Phase : std::uint8_t { None, Fixed, Frame, EndOfFrame };
+    // What the passes read of a task is kept here, next to the others', rather than looked up in
+    // its coroutine frames (down the chain of awaited tasks) three times a frame: where its wait
+    // is and the phase it can end in only change while the task runs, so they are taken again
+    // after every run of it (track).
     struct Entry {
         Task::Handle root;
+        Task::Handle leaf;  // the innermost task of root's chain: the one whose wait counts
         ObjectId owner;
         std::string name;
         TaskId id = 0;
+        Phase phase = Phase::None;  // the one phase in which leaf's wait can end
+        bool perFrame = false;      // the wait looks at every frame (hasPerFrameWaiters)
+        bool timed = false;         // the wait ends or looks at a time (nextTimedWake)
         bool stopped = false;
     };
+    static constexpr std::uint64_t kOwnersUnknown = UINT64_MAX;
 
     void run(Phase phase);
     static Phase phaseOf(detail::WaitKind kind);
     bool ready(detail::WaitState& wait, Phase phase) const;
+    void track(Entry& e);
+    void markStopped(Entry& e);
     void finish(Entry& e);
     void compact();
     bool ownerAlive(ObjectId owner) const;
+    // False only when every task's owner is known to be alive: none has died since they were all
+    // looked at, and no task was started under an owner already gone.
+    bool ownersMayBeGone() const;
 
     const Clock& clock_;
-    const World& world_;
+    World& world_;
     FramePool framePool_;  // before the entries: it outlives the frames they hold
     std::vector<Entry> entries_;
     std::vector<detail::WaitState*> settling_;  // settlePlainPolls' scratch, kept to spare allocations
+    // Entries holding a task, by the phase their wait can end in (Phase::None: not yet tracked):
+    // a phase without any, with nothing stopped and no owner gone, has nothing to do.
+    std::array<std::size_t, 4> waiting_{};
+    std::size_t stoppedCount_ = 0;  // entries marked stopped that still hold their task
+    std::uint64_t ownersSeenAt_ = 0;  // World::taskOwnersLost when all owners were last seen alive
+    std::uint64_t orphanStarts_ = 0;  // tasks started under an owner already gone
     TaskId nextId_ = 1;
     Phase phase_ = Phase::None;
     int depth_ = 0;

@@ -54,6 +54,7 @@ void World::markDestroyed(GameObject& object) {
     for (std::size_t i = 0; i < object.children_.size(); ++i)
         if (GameObject* c = get(object.children_[i])) markDestroyed(*c);
     object.alive_ = false;
+    if (object.tasksOwned_ > 0) ++taskOwnersLost_;
     --live_;
     destroyed_.push_back(object.id_);
 }

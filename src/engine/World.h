@@ -66,6 +66,14 @@ public:
     void sweep();
 
     std::size_t objectCount() const { return live_; }
+    // Goes up whenever an object owning tasks is destroyed: while it stands still, the owner of
+    // every task the scheduler holds is alive, and the scheduler need not look at each (pieces
+    // and effects die in most frames of a cascade; the tasks' owners hardly ever do).
+    std::uint64_t taskOwnersLost() const { return taskOwnersLost_; }
+    // The scheduler tells of each task started (+1) and ended (-1) under a live owner.
+    void noteTaskOwned(ObjectId owner, int delta) {
+        if (GameObject* o = get(owner)) o->tasksOwned_ += delta;
+    }
     // True when some enabled component on an active object takes a per-frame or late step and
     // says it needs this frame, or a component is waiting for its start.
     bool hasPerFrameComponents() const;
@@ -96,6 +104,7 @@ private:
     std::vector<ObjectId> touchDirty_;  // objects whose touch parts may have changed
     std::vector<StepEntry> pendingStart_, updaters_, lateUpdaters_, fixedUpdaters_;
     std::size_t live_ = 0;
+    std::uint64_t taskOwnersLost_ = 0;
     bool stepsDirty_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,103 @@ TEST(TaskTest, ATaskStartedByAnotherRunsAtOnceUpToItsFirstWait) {
     };
     tg->tasks.start("outer", outer(tg->tasks, log));
     EXPECT_EQ(log, (std::vector<std::string>{"outer", "child start", "outer again"}));
+}
+
+// The chain of awaited tasks decides where it waits: each link's own kind of wait, in its phase.
+Task eofThenFixed(std::vector<std::string>& log) {
+    co_await EndOfFrame();
+    log.push_back("child end of frame");
+    co_await NextFixedStep();
+    log.push_back("child fixed");
+}
+
+Task chainAcrossPhases(std::vector<std::string>& log) {
+    co_await eofThenFixed(log);
+    log.push_back("parent on");
+    co_await NextFrame();
+    log.push_back("parent frame");
+    co_await EndOfFrame();
+    log.push_back("parent end of frame");
+}
+
+TEST(TaskTest, AChainResumesInThePhaseOfItsInnermostWait) {
+    Runner tg;
+    std::vector<std::string> log;
+    GameObject& o = tg->world.create("Recorder");
+    o.add<Recorder>(&log);
+    tg->drawHook = [&] { log.push_back("draw"); };
+    tg->tasks.start("chain", chainAcrossPhases(log));
+    tg->frame(0.01);  // no fixed step: the child's end of frame only
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "late", "draw", "child end of frame"}));
+    log.clear();
+    tg->frame(0.01);  // the first fixed step (0.02 s); the parent goes on within it
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed", "child fixed", "parent on", "update", "late", "draw"}));
+    log.clear();
+    tg->frame(0.01);  // its next frame, without a fixed step
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "parent frame", "late", "draw", "parent end of frame"}));
+    EXPECT_EQ(tg->tasks.count(), 0u);
+}
+
+// Logs when the frame of the task holding it goes (the task ended, however).
+struct EndNote {
+    std::vector<std::string>& log;
+    const char* what;
+    ~EndNote() { log.push_back(what); }
+};
+
+Task holdNote(std::vector<std::string>& log, const char* what, double seconds) {
+    EndNote note{log, what};
+    co_await Seconds(seconds);
+    log.push_back(std::string(what) + " woke");
+}
+
+// Tasks to be ended are ended by the next pass over the tasks even when no task waits in that
+// pass's phase: an owner destroyed by a tween callback (after the frame's task pass), a task
+// stopped by a later one in the same pass, a task started under an owner already gone.
+TEST(TaskTest, EndedTasksGoInTheNextPassEvenWithNothingWaitingInIt) {
+    Runner tg;
+    std::vector<std::string> log;
+    tg->drawHook = [&] { log.push_back("draw"); };
+    GameObject& piece = tg->world.create("Piece");
+    tg->tasks.start(piece.id(), "held", holdNote(log, "owner gone", 5));
+    tg->tweens.value(nullptr, 0, 1, 0.05).onComplete([&] {
+        log.push_back("tween ends");
+        tg->world.destroy(piece.id());
+    });
+    tg.runFrames(2);
+    log.clear();
+    tg->frame(1.0 / 60.0);  // the tween ends in this frame's tween phase
+    EXPECT_EQ(log, (std::vector<std::string>{"tween ends", "draw", "owner gone"}));
+
+    // A stops B after B's turn in the same pass: B ends in that frame's end-of-frame pass.
+    log.clear();
+    tg->tasks.start("B", holdNote(log, "B stopped", 5));
+    tg->tasks.start("A", [](TaskScheduler& s, std::vector<std::string>& l) -> Task {
+        co_await NextFrame();
+        l.push_back("A stops B");
+        s.stopAll("B");
+        co_await Seconds(5);
+    }(tg->tasks, log));
+    tg->frame(1.0 / 60.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"A stops B", "draw", "B stopped"}));
+
+    // Started by a task in the frame's pass under an owner destroyed the frame before: it runs to
+    // its first wait, as any start does, ends in the end-of-frame pass and never wakes.
+    log.clear();
+    GameObject& gone = tg->world.create("Gone");
+    const ObjectId goneId = gone.id();
+    tg->tasks.start("starter", [](TaskScheduler& s, ObjectId owner, std::vector<std::string>& l) -> Task {
+        co_await NextFrame();
+        s.start(owner, "orphan", holdNote(l, "orphan ended", 0.05));
+        l.push_back("started");
+    }(tg->tasks, goneId, log));
+    tg->world.destroy(gone);
+    tg->frame(1.0 / 60.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"started", "draw", "orphan ended"}));
+    tg.runSeconds(0.2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "orphan ended woke"), 0);
+    tg->tasks.stopAll("A");
+    EXPECT_EQ(tg->tasks.count(), 0u);
 }
 
 }  // namespace
