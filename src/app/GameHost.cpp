@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <utility>
 
 #include "app/DemoScene.h"
 #include "app/PhoneServices.h"
@@ -124,16 +125,16 @@ bool GameHost::start(std::ostream& err) {
     }
     EngineOptions eo;
     eo.seed = seed_;
-    // The values the Game sets up as it is made (defaults of a first start) are committed together,
-    // as those of each frame are. Not a SettingsBatch: the Game takes the store with it, and one
-    // that threw would destroy it before the scope ended.
-    SettingsStore& settings = *p.settings;
-    settings.beginBatch();
+    // The values the Game sets up as it is made and in its first frame (the defaults of a first
+    // start) are committed together, at the end of that frame (see frame()). Not a SettingsBatch:
+    // the Game takes the store with it, and one that threw would destroy it before the scope
+    // ended; a host that never runs a frame leaves the writes to the store's own end.
+    p.settings->beginBatch();
+    openingBatch_ = true;
     game_ = std::make_unique<Game>(std::move(p), eo);
     registerDemoScene(*game_);
     if (!options_.headless) useTimedLoading();
     startFirstScene(*game_);
-    settings.endBatch();
 
     // The title bar shows the app's name as the device reports it; the icon is the game's own
     // chocolate cookie, drawn small from its picture.
@@ -183,9 +184,12 @@ void GameHost::frame(double dt, bool draw, bool animateEffects) {
     }
     const Vec2 out = window_->outputSize();
     if (out.y > 0) game_->camera.screenAspect = out.x / out.y;
-    // The values a frame sets are committed once, at its end.
-    SettingsBatch batch(game_->settings());
-    game_->frame(dt);
+    {
+        // The values a frame sets are committed once, at its end.
+        SettingsBatch batch(game_->settings());
+        game_->frame(dt);
+    }
+    if (std::exchange(openingBatch_, false)) game_->settings().endBatch();
 }
 
 }  // namespace cc::app

@@ -63,6 +63,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     InGameDialogs* dialogs_ = nullptr;  // owned by the Game's platform
     bool drawNow_ = false, animate_ = false, drawn_ = false;
+    bool openingBatch_ = false;  // the settings batch of start() is still open, for the first frame
 };
 
 }  // namespace cc::app
