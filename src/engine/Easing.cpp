@@ -22,7 +22,7 @@ float outBounce(float t) {
 }
 }  // namespace
 
-float ease(Ease curve, float t) {
+float detail::easeCurve(Ease curve, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     if (t == 0.0f || t == 1.0f) return t;  // exact end points for every curve
     switch (curve) {

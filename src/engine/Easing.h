@@ -17,7 +17,16 @@ enum class Ease : std::uint8_t {
     InBounce, OutBounce, InOutBounce,
 };
 
-float ease(Ease curve, float t);
+namespace detail {
+float easeCurve(Ease curve, float t);
+}
+
+// Linear, the curve of most tweens, is answered here without a call (the same value as the
+// general path: progress clamped to 0..1).
+inline float ease(Ease curve, float t) {
+    if (curve == Ease::Linear) return t < 0.0f ? 0.0f : 1.0f < t ? 1.0f : t;
+    return detail::easeCurve(curve, t);
+}
 
 // "linear", "easeOutBack", "OutBack", "outBack" ... as written in templates; nullopt if unknown.
 std::optional<Ease> easeFromName(std::string_view name);

@@ -43,7 +43,10 @@ void forEachFaded(GameObject& o, bool recursive, Fn&& fn) {
 
 // --- TweenRef ---------------------------------------------------------------------------------
 
-Tween* TweenRef::tween() const { return engine_->find(serial_); }
+Tween* TweenRef::tween() const {
+    if (slot_) return slot_->serial == serial_ ? slot_ : nullptr;
+    return engine_->find(serial_);
+}
 
 TweenRef& TweenRef::delay(double seconds) {
     if (Tween* t = tween()) t->delay = toNanos(std::max(0.0, seconds));
@@ -105,136 +108,159 @@ TweenRef& TweenRef::onUpdate(std::function<void(float)> fn) {
 
 // --- TweenEngine ------------------------------------------------------------------------------
 
-TweenRef TweenEngine::add(Tween t) {
-    t.serial = nextSerial_++;
-    t.created = clock_.nowNs();
-    const std::uint64_t serial = t.serial;
-    tweens_.push_back(std::move(t));
-    return TweenRef(*this, serial);
+void TweenEngine::grow() {
+    const std::size_t n = slotCount_ == 0 ? 64 : slotCount_;
+    blocks_.push_back(std::make_unique<Tween[]>(n));
+    slotCount_ += n;
+    // order_ and free_ never hold more than every slot: sized here, they never grow elsewhere.
+    free_.reserve(slotCount_);
+    order_.reserve(slotCount_);
+    Tween* block = blocks_.back().get();
+    for (std::size_t i = n; i-- > 0;) free_.push_back(&block[i]);  // taken from the back: in order
 }
 
-namespace {
-Tween make(GameObject* target, TweenKind kind, double duration) {
-    Tween t;
-    if (target) t.target = target->id();
-    t.kind = kind;
-    t.duration = toNanos(std::max(0.0, duration));
-    return t;
+Tween& TweenEngine::make(GameObject* target, TweenKind kind, double duration) {
+    if (free_.empty()) grow();
+    Tween* t = free_.back();
+    free_.pop_back();
+    if (target) t->target = target->id();
+    t->kind = kind;
+    t->duration = toNanos(std::max(0.0, duration));
+    t->serial = nextSerial_++;
+    t->created = clock_.nowNs();
+    order_.push_back(t);
+    return *t;
 }
-}  // namespace
+
+TweenRef TweenEngine::add(Tween tween) {
+    Tween& t = make(nullptr, tween.kind, 0);
+    const std::uint64_t serial = t.serial;
+    const Nanos created = t.created;
+    t = std::move(tween);
+    t.serial = serial;
+    t.created = created;
+    return TweenRef(*this, t);
+}
 
 TweenRef TweenEngine::moveTo(GameObject& target, Vec3 to, double duration) {
-    Tween t = make(&target, TweenKind::Move, duration);
+    Tween& t = make(&target, TweenKind::Move, duration);
     t.to = to;
-    return add(std::move(t));
+    return TweenRef(*this, t);
 }
 TweenRef TweenEngine::movePath(GameObject& target, std::vector<Vec3> points, double duration) {
-    Tween t = make(&target, TweenKind::MovePath, duration);
+    Tween& t = make(&target, TweenKind::MovePath, duration);
     t.path = std::move(points);
-    return add(std::move(t));
+    return TweenRef(*this, t);
 }
 TweenRef TweenEngine::rotateTo(GameObject& target, float degrees, double duration) {
-    Tween t = make(&target, TweenKind::Rotate, duration);
+    Tween& t = make(&target, TweenKind::Rotate, duration);
     t.toValue = degrees;
-    return add(std::move(t));
+    return TweenRef(*this, t);
 }
 TweenRef TweenEngine::scaleTo(GameObject& target, Vec3 to, double duration) {
-    Tween t = make(&target, TweenKind::Scale, duration);
+    Tween& t = make(&target, TweenKind::Scale, duration);
     t.to = to;
-    return add(std::move(t));
+    return TweenRef(*this, t);
 }
 TweenRef TweenEngine::punchScale(GameObject& target, Vec3 punch, double duration) {
-    Tween t = make(&target, TweenKind::PunchScale, duration);
+    Tween& t = make(&target, TweenKind::PunchScale, duration);
     t.punch = punch;
-    return add(std::move(t));
+    return TweenRef(*this, t);
 }
 TweenRef TweenEngine::shakePosition(GameObject& target, Vec3 strength, double duration) {
-    Tween t = make(&target, TweenKind::ShakePosition, duration);
+    Tween& t = make(&target, TweenKind::ShakePosition, duration);
     t.punch = strength;
     t.local = true;
-    return add(std::move(t));
+    return TweenRef(*this, t);
 }
 TweenRef TweenEngine::shakeRotation(GameObject& target, float degrees, double duration) {
-    Tween t = make(&target, TweenKind::ShakeRotation, duration);
+    Tween& t = make(&target, TweenKind::ShakeRotation, duration);
     t.punch = {0, 0, degrees};
-    return add(std::move(t));
+    return TweenRef(*this, t);
 }
 TweenRef TweenEngine::fadeTo(GameObject& target, float alpha, double duration) {
-    Tween t = make(&target, TweenKind::Fade, duration);
+    Tween& t = make(&target, TweenKind::Fade, duration);
     t.toValue = alpha;
-    return add(std::move(t));
+    return TweenRef(*this, t);
 }
 TweenRef TweenEngine::fillTo(GameObject& target, float amount, double duration) {
-    Tween t = make(&target, TweenKind::Fill, duration);
+    Tween& t = make(&target, TweenKind::Fill, duration);
     t.toValue = amount;
-    return add(std::move(t));
+    return TweenRef(*this, t);
 }
 TweenRef TweenEngine::value(GameObject* target, float from, float to, double duration) {
-    Tween t = make(target, TweenKind::Value, duration);
+    Tween& t = make(target, TweenKind::Value, duration);
     t.fromValue = from;
     t.toValue = to;
     t.explicitFrom = true;
-    return add(std::move(t));
+    return TweenRef(*this, t);
 }
 
 Tween* TweenEngine::find(std::uint64_t serial) {
-    for (auto it = tweens_.rbegin(); it != tweens_.rend(); ++it)
-        if (it->serial == serial) return &*it;
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+        if ((*it)->serial == serial) return *it;
     return nullptr;
 }
 
+void TweenEngine::retire(Tween& t, bool finished) {
+    (finished ? t.finished : t.killed) = true;
+    dead_ = true;
+}
+
 void TweenEngine::kill(ObjectId target) {
-    for (auto& t : tweens_)
-        if (t.target == target) t.killed = true;
-    if (!updating_) compact();
+    for (Tween* t : order_)
+        if (t->target == target) retire(*t, false);
+    compact();
 }
 void TweenEngine::kill(ObjectId target, std::string_view id) {
-    for (auto& t : tweens_)
-        if (t.target == target && t.id == id) t.killed = true;
-    if (!updating_) compact();
+    for (Tween* t : order_)
+        if (t->target == target && t->id == id) retire(*t, false);
+    compact();
 }
 void TweenEngine::killAll(std::string_view id) {
-    for (auto& t : tweens_)
-        if (t.id == id) t.killed = true;
-    if (!updating_) compact();
+    for (Tween* t : order_)
+        if (t->id == id) retire(*t, false);
+    compact();
 }
 
 void TweenEngine::complete(ObjectId target) {
-    std::vector<std::uint64_t> serials;
-    for (const auto& t : tweens_)
-        if (t.target == target && !t.killed && !t.finished && t.loops > 0) serials.push_back(t.serial);
-    for (std::uint64_t s : serials) {
-        Tween* t = find(s);
-        if (!t || t->finished || t->killed) continue;
-        GameObject* obj = world_.get(t->target);
+    // Slots stay put and order_ only grows while busy: the tweens of the target as of this call
+    // are the first n entries that match, and tweens its callbacks add are not completed.
+    ++busy_;
+    const std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Tween& t = *order_[i];
+        if (t.target != target || t.killed || t.finished || t.loops <= 0) continue;
+        GameObject* obj = world_.get(target);
         if (!obj) continue;
-        if (!t->begun) {
-            begin(*t, obj);
-            t = find(s);
-            obj = world_.get(target);
-            if (!t || !obj) continue;
+        if (!t.begun) {
+            begin(t, obj);
+            // Its start callback may have stopped it or destroyed its target.
+            if (t.killed || t.finished || !(obj = world_.get(target))) continue;
         }
-        const bool backAtStart = t->loopType == LoopType::PingPong && t->loops % 2 == 0;
-        apply(*t, obj, backAtStart ? 0.0f : 1.0f);
-        t->finished = true;
-        if (auto done = std::move(t->onComplete)) done();
+        const bool backAtStart = t.loopType == LoopType::PingPong && t.loops % 2 == 0;
+        const float p = backAtStart ? 0.0f : 1.0f;
+        apply(t, obj, p, ease(t.curve, p));
+        retire(t, true);
+        if (auto done = std::move(t.onComplete)) done();
     }
-    if (!updating_) compact();
+    --busy_;
+    compact();
 }
 
 bool TweenEngine::isTweening(ObjectId target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
-        return t.target == target && !t.killed && !t.finished;
+    return std::any_of(order_.begin(), order_.end(), [&](const Tween* t) {
+        return t->target == target && !t->killed && !t->finished;
     });
 }
 bool TweenEngine::isTweening(ObjectId target, std::string_view id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
-        return t.target == target && t.id == id && !t.killed && !t.finished;
+    return std::any_of(order_.begin(), order_.end(), [&](const Tween* t) {
+        return t->target == target && t->id == id && !t->killed && !t->finished;
     });
 }
 std::size_t TweenEngine::count() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
-        return !t.killed && !t.finished && (!t.target.valid() || world_.alive(t.target));
+    return static_cast<std::size_t>(std::count_if(order_.begin(), order_.end(), [&](const Tween* t) {
+        return !t->killed && !t->finished && (!t->target.valid() || world_.alive(t->target));
     }));
 }
 
@@ -276,14 +302,11 @@ void TweenEngine::begin(Tween& t, GameObject* o) {
             prev = p;
         }
     }
-    if (t.onStart) {
-        auto fn = t.onStart;  // copy: the callback may add tweens and move this one
-        fn();
-    }
+    // Runs once: taken out of the slot so that the callback may even set a new one on its tween.
+    if (auto fn = std::move(t.onStart)) fn();
 }
 
-void TweenEngine::apply(Tween& t, GameObject* o, float p) {
-    const float e = ease(t.curve, p);
+void TweenEngine::apply(Tween& t, GameObject* o, float p, float e) {
     switch (t.kind) {
         case TweenKind::Move: {
             const Vec3 v = lerp(t.from, t.to, e);
@@ -352,37 +375,39 @@ void TweenEngine::apply(Tween& t, GameObject* o, float p) {
 }
 
 void TweenEngine::update() {
-    updating_ = true;
+    ++busy_;
     const Nanos now = clock_.nowNs();
-    const std::size_t n = tweens_.size();
+    // Tweens its callbacks add go to the end of order_ and begin next frame; the slots do not
+    // move, so `t` stays valid whatever the callbacks do.
+    const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (tweens_[i].killed || tweens_[i].finished) continue;
-        const ObjectId target = tweens_[i].target;
+        Tween& t = *order_[i];
+        if (t.killed || t.finished) continue;
         GameObject* o = nullptr;
-        if (target.valid()) {
-            o = world_.get(target);
-            if (!o) {
-                tweens_[i].killed = true;  // its target is gone: it dies without callbacks
-                continue;
-            }
+        if (t.target.valid() && !(o = world_.get(t.target))) {
+            retire(t, false);  // its target is gone: it dies without callbacks
+            continue;
         }
-        const Nanos local = now - tweens_[i].created - tweens_[i].delay;
+        const Nanos local = now - t.created - t.delay;
         if (local < 0) continue;
-        if (!tweens_[i].begun) {
-            begin(tweens_[i], o);
-            if (tweens_[i].killed) continue;
-            if (target.valid() && !(o = world_.get(target))) {
-                tweens_[i].killed = true;
-                continue;
+        if (!t.begun) {
+            const bool calls = static_cast<bool>(t.onStart);
+            begin(t, o);
+            // Only a start callback can have killed it or destroyed its target.
+            if (calls) {
+                if (t.killed) continue;
+                if (t.target.valid() && !(o = world_.get(t.target))) {
+                    retire(t, false);
+                    continue;
+                }
             }
         }
-        Tween& t = tweens_[i];
         bool done = false;
         float p = 1;
         if (t.duration <= 0) {
             done = true;
         } else {
-            const Nanos cycle = local / t.duration;
+            const Nanos cycle = local < t.duration ? 0 : local / t.duration;  // most runs: no division
             if (t.loops > 0 && cycle >= t.loops) {
                 done = true;
                 p = (t.loopType == LoopType::PingPong && (t.loops - 1) % 2 == 1) ? 0.0f : 1.0f;
@@ -392,43 +417,62 @@ void TweenEngine::update() {
                 if (t.loopType == LoopType::PingPong && cycle % 2 == 1) p = 1 - p;
             }
         }
-        if (o) apply(t, o, p);
+        const float e = ease(t.curve, p);
+        if (o) apply(t, o, p, e);
         if (t.onUpdate) {
-            const float v = t.kind == TweenKind::Value ? lerp(t.fromValue, t.toValue, ease(t.curve, p))
-                                                       : ease(t.curve, p);
-            auto fn = t.onUpdate;
+            const float v = t.kind == TweenKind::Value ? lerp(t.fromValue, t.toValue, e) : e;
+            // Held outside the slot while it runs, in case it sets a new one on its own tween.
+            auto fn = std::move(t.onUpdate);
             fn(v);
+            if (!t.onUpdate) t.onUpdate = std::move(fn);
         }
-        Tween& after = tweens_[i];
-        if (done && !after.killed) {
-            after.finished = true;
-            if (auto complete = std::move(after.onComplete)) complete();
+        if (done && !t.killed) {
+            retire(t, true);
+            if (auto complete = std::move(t.onComplete)) complete();
         }
     }
-    updating_ = false;
+    --busy_;
     compact();
 }
 
+// Drops the dead tweens from the order, keeping the others' order, and recycles their slots.
+// Waits while a phase or complete() runs, as their callbacks may still be inside a slot.
 void TweenEngine::compact() {
-    std::erase_if(tweens_, [](const Tween& t) { return t.killed || t.finished; });
+    if (busy_ > 0 || !dead_) return;
+    dead_ = false;
+    ++busy_;  // a callback's captures are destroyed here: should one kill tweens, no nested pass
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        Tween* t = order_[i];
+        if (t->killed || t->finished) {
+            t->reset();
+            free_.push_back(t);
+        } else {
+            order_[kept++] = t;
+        }
+    }
+    order_.resize(kept);
+    --busy_;
 }
 
 bool TweenEngine::hasRunning() const {
     const Nanos now = clock_.nowNs();
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
-        return !t.killed && !t.finished && (t.begun || now >= t.created + t.delay);
+    return std::any_of(order_.begin(), order_.end(), [&](const Tween* t) {
+        return !t->killed && !t->finished && (t->begun || now >= t->created + t->delay);
     });
 }
 
 Nanos TweenEngine::nextEvent() const {
     Nanos best = INT64_MAX;
-    for (const auto& t : tweens_) {
+    for (const Tween* tp : order_) {
+        const Tween& t = *tp;
         if (t.killed || t.finished) continue;
         if (!t.begun) best = std::min(best, t.created + t.delay);
         else if (t.loops > 0) {
             // A long run of loops may end past any time the clock can hold: then it ends never.
             const Nanos start = t.created + t.delay;
-            const bool past = t.duration > (INT64_MAX - start) / t.loops;
+            const Nanos room = INT64_MAX - start;
+            const bool past = t.duration > (t.loops == 1 ? room : room / t.loops);  // most: one run, no division
             best = std::min(best, past ? INT64_MAX : start + t.duration * t.loops);
         }
     }

@@ -3,7 +3,14 @@
 // phase after it was made once its delay has passed (reading its start value then), and it
 // completes in the frame in which its end time falls, running onComplete exactly once. Tweens
 // made during the tween phase begin in the next frame.
+//
+// Tweens live in pooled slots that never move: the engine keeps their order in a list of slot
+// pointers, so dropping dead tweens moves pointers rather than whole tweens, a slot is reused
+// without allocating, and a callback is called without a copy (a slot is only recycled when no
+// tween phase or complete() runs, so a callback that adds, kills or completes tweens leaves its
+// own tween where it is).
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +27,9 @@ class TweenEngine;
 class TweenRef {
 public:
     TweenRef(TweenEngine& engine, std::uint64_t serial) : engine_(&engine), serial_(serial) {}
+    // With the tween's slot at hand the setters need no search; a recycled slot holds another
+    // serial, so a ref kept too long reaches nothing.
+    TweenRef(TweenEngine& engine, Tween& slot) : engine_(&engine), slot_(&slot), serial_(slot.serial) {}
     TweenRef& delay(double seconds);
     TweenRef& ease(Ease curve);
     TweenRef& loops(int count, LoopType type = LoopType::Restart);
@@ -37,6 +47,7 @@ public:
 private:
     Tween* tween() const;
     TweenEngine* engine_;
+    Tween* slot_ = nullptr;
     std::uint64_t serial_;
 };
 
@@ -77,15 +88,25 @@ public:
 private:
     friend class TweenRef;
     Tween* find(std::uint64_t serial);
+    // A fresh tween in a recycled (or new) slot, appended to the running order.
+    Tween& make(GameObject* target, TweenKind kind, double duration);
+    // Doubles the pool of slots (in one block, so that a busy cascade costs few allocations).
+    void grow();
     void begin(Tween& t, GameObject* target);
-    void apply(Tween& t, GameObject* target, float progress);
+    void apply(Tween& t, GameObject* target, float progress, float eased);
+    // Marks a tween dead; its slot is recycled by the next compact() outside any phase.
+    void retire(Tween& t, bool finished);
     void compact();
 
     const Clock& clock_;
     World& world_;
-    std::vector<Tween> tweens_;
+    std::vector<std::unique_ptr<Tween[]>> blocks_;  // own every slot; a slot's address never changes
+    std::size_t slotCount_ = 0;
+    std::vector<Tween*> free_;   // slots reset and ready for reuse; room for every slot
+    std::vector<Tween*> order_;  // live (and not yet dropped dead) tweens, oldest first; room for every slot
     std::uint64_t nextSerial_ = 1;
-    bool updating_ = false;
+    int busy_ = 0;        // update(), complete() or compact() running: no slot is recycled meanwhile
+    bool dead_ = false;   // order_ holds a killed or finished tween
 };
 
 }  // namespace cc

@@ -1,0 +1,132 @@
+// Tweens kept in reused slots: callbacks that kill, complete and add tweens in the middle of the
+// tween phase, and a ref kept after its tween ended meeting the tween that took over its slot.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestEngine.h"
+
+namespace cc {
+namespace {
+
+using Runner = test::TestEngine;
+
+TEST(TweenSlotTest, CallbacksMayKillCompleteAndAddTweensInThePhase) {
+    Runner tg;
+    TweenEngine& tweens = tg->tweens;
+    GameObject& a = tg->world.create("A");
+    GameObject& b = tg->world.create("B");
+    GameObject& c = tg->world.create("C");
+    GameObject& d = tg->world.create("D");
+    GameObject& e = tg->world.create("E");
+    GameObject& f = tg->world.create("F");
+    std::vector<std::string> log;
+    int added = 0, addedStarts = 0, addedDone = 0, frame = 0;
+    const ObjectId eId = e.id(), fId = f.id();
+
+    // A: on its third update it kills itself and adds enough tweens to grow every list.
+    tweens.moveTo(a, {1, 0, 0}, 1).onUpdate([&](float) {
+        log.push_back("A update");
+        if (++frame < 3) return;
+        tweens.kill(a.id());
+        for (int i = 0; i < 64; ++i, ++added)
+            tweens.moveTo(c, {float(i), 0, 0}, 0.05)
+                .onStart([&] { ++addedStarts; })
+                .onComplete([&] { ++addedDone; });
+    }).onComplete([&] { log.push_back("A complete"); });
+    // B: a start callback that kills its own tween.
+    tweens.scaleTo(b, {2, 2, 2}, 1)
+        .onStart([&] {
+            log.push_back("B start");
+            tweens.kill(b.id());
+        })
+        .onUpdate([&](float) { log.push_back("B update"); })
+        .onComplete([&] { log.push_back("B complete"); });
+    // D: on its second update it completes its own target; its completion kills E's tween and
+    // destroys F, both later in the order, so neither calls back again.
+    int dUpdates = 0;
+    tweens.moveTo(d, {0, 3, 0}, 1).onUpdate([&](float) {
+        log.push_back("D update");
+        if (++dUpdates == 2) tweens.complete(d.id());
+    }).onComplete([&] {
+        log.push_back("D complete");
+        tweens.kill(eId);
+        tg->world.destroy(fId);
+    });
+    tweens.rotateTo(e, 90, 1).onUpdate([&](float) { log.push_back("E update"); }).onComplete([&] {
+        log.push_back("E complete");
+    });
+    tweens.fadeTo(f, 0, 1).onUpdate([&](float) { log.push_back("F update"); }).onComplete([&] {
+        log.push_back("F complete");
+    });
+
+    tg.runFrames(3);
+    const std::vector<std::string> expected = {
+        "A update", "B start", "D update", "E update", "F update",  // frame 1
+        "A update", "D update", "D complete",                        // frame 2
+        "A update",                                                  // frame 3: A kills itself
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(d.position(), (Vec3{0, 3, 0}));
+    EXPECT_EQ(b.localScale, (Vec3{1, 1, 1}));  // killed before its first value
+    EXPECT_EQ(addedStarts, 0);                 // made during the phase: they begin next frame
+    tg.runFrames(1);
+    EXPECT_EQ(addedStarts, added);
+    tg.runSeconds(0.2);
+    EXPECT_EQ(addedDone, added);
+    EXPECT_EQ(log.size(), expected.size());
+    EXPECT_EQ(c.position(), (Vec3{63, 0, 0}));  // the last one made wins
+    EXPECT_EQ(tweens.count(), 0u);
+}
+
+TEST(TweenSlotTest, ATweenInAReusedSlotStartsFreshAndAnOldRefDoesNotReachIt) {
+    Runner tg;
+    TweenEngine& tweens = tg->tweens;
+    GameObject& o = tg->world.create("Piece");
+    GameObject& p = tg->world.create("Other");
+    int oldUpdates = 0;
+    TweenRef stale = tweens.moveTo(o, {1, 0, 0}, 0.05).from({5, 0, 0}).ease(Ease::InBack).id("old").onUpdate(
+        [&](float) { ++oldUpdates; });
+    TweenRef killed = tweens.moveTo(p, {0, 1, 0}, 1).delay(0.5).vibrato(3);
+    tweens.kill(p.id());
+    tg.runFrames(5);  // the first is done: both slots are free again
+    EXPECT_EQ(o.position(), (Vec3{1, 0, 0}));
+    const int updatesBefore = oldUpdates;
+
+    int done = 0, wrong = 0;
+    tweens.moveTo(o, {0, 2, 0}, 0.1).onComplete([&] { ++done; });
+    tweens.scaleTo(p, {3, 3, 3}, 0.1).onComplete([&] { ++done; });
+    stale.delay(5).ease(Ease::InBack).onComplete([&] { ++wrong; });
+    killed.loops(-1).onComplete([&] { ++wrong; });
+    EXPECT_FALSE(tweens.isTweening(o.id(), "old"));
+    tg.runFrames(3);  // halfway, linear, from where the piece was: nothing of the old settings
+    EXPECT_NEAR(o.position().x, 0.5f, 1e-5);
+    EXPECT_NEAR(o.position().y, 1.0f, 1e-5);
+    EXPECT_NEAR(p.localScale.x, 2.0f, 1e-5);
+    tg.runFrames(3);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(oldUpdates, updatesBefore);
+    EXPECT_EQ(o.position(), (Vec3{0, 2, 0}));
+    EXPECT_EQ(p.localScale, (Vec3{3, 3, 3}));
+    EXPECT_FALSE(tweens.isTweening(o.id()) || tweens.isTweening(p.id()));
+}
+
+TEST(TweenSlotTest, AnUpdateCallbackMayReplaceItself) {
+    Runner tg;
+    std::vector<int> calls;
+    GameObject& o = tg->world.create("Piece");
+    TweenRef ref = tg->tweens.moveTo(o, {1, 0, 0}, 0.1);
+    ref.onUpdate([&](float) {
+        calls.push_back(1);
+        // Still the tween phase it was made in, so the ref still holds.
+        ref.onUpdate([&](float) { calls.push_back(2); });
+    });
+    tg.runFrames(3);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+}
+
+}  // namespace
+}  // namespace cc
