@@ -177,16 +177,21 @@ void Board::DropItems() {
     // Item::Drop's own first test, made here without the call for each piece: after a wave most
     // pieces have not moved, and asking each of them was much of the drop's cost. A piece that
     // passes it is asked as before, in the same order.
+    // The cells are read from the array in place and their positions worked out as
+    // NodeLocalPosition does (the same sums on the same first position), without the lookups.
     const World& world = engine().world;
-    for (int j = 0; j < columns_; ++j)
+    NodeLocalPosition(0, 0);  // settles firstNodePosition, as the first cell position asked does
+    const Vec3 first = firstNodePosition;
+    const auto columns = static_cast<std::size_t>(columns_);
+    for (std::size_t j = 0; j < columns; ++j)
         for (int i = rows_ - 1; i >= 0; --i) {
-            Node* n = GetNode(i, j);
-            Item* piece = n ? n->item : nullptr;
+            Item* piece = nodes[static_cast<std::size_t>(i) * columns + j].item;
             if (!piece || piece->dropping || !piece->node) continue;
             const GameObject* v = world.get(piece->view);
             if (!v) continue;
-            if (piece->dropPath.size() < 2 && restsAt(v->localPosition, NodeLocalPosition(piece->node->i, piece->node->j)))
-                continue;
+            const Node& at = *piece->node;
+            const Vec3 target{first.x + NodeSize() * static_cast<float>(at.j), first.y - NodeSize() * static_cast<float>(at.i), 0};
+            if (piece->dropPath.size() < 2 && restsAt(v->localPosition, target)) continue;
             piece->Drop();
         }
 }
