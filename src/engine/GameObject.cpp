@@ -37,6 +37,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
         parent_ = {};
         world_->roots_.push_back(id_);
     }
+    refreshActiveInTree();
     if (keepWorldPosition) setPosition(worldPos);
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) propagateActive(nowActive);
@@ -73,16 +74,21 @@ std::string GameObject::path() const {
     return p;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent())
-        if (!o->active_) return false;
-    return alive_;
+void GameObject::refreshActiveInTree() {
+    const GameObject* p = parent();  // a parent already gone counts as none, as it always has
+    const bool now = active_ && (!p || p->activeInTree_);
+    // Unchanged here: nothing below can change either, it depends on this object's value alone.
+    if (now == activeInTree_) return;
+    activeInTree_ = now;
+    for (ObjectId id : children_)
+        if (GameObject* c = world_->get(id)) c->refreshActiveInTree();
 }
 
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     const bool before = activeInHierarchy();
     active_ = active;
+    refreshActiveInTree();  // the whole subtree first: onEnable/onDisable below may ask any of it
     const bool after = activeInHierarchy();
     if (before != after) propagateActive(after);
 }
@@ -202,6 +208,7 @@ void GameObject::clearForReuse() {
     localScale = {1, 1, 1};
     sortingLayer = sortingOrder = 0;
     active_ = true;
+    activeInTree_ = true;
     persistent_ = false;
     space_ = Space::World;
     touchSelf_ = buttonSelf_ = touchDirty_ = false;  // entries left in the world's list carry the old generation

@@ -77,7 +77,9 @@ public:
 
     // Activity.
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date rather than walked up to the root: the frame loop asks it of every stepping
+    // component several times a frame.
+    bool activeInHierarchy() const { return activeInTree_ && alive_; }
     void setActive(bool active);
 
     // Transform. Rotation is in degrees about z, counter-clockwise.
@@ -171,6 +173,8 @@ private:
     Affine rotatedAffine() const;
     friend class World;
     void propagateActive(bool nowActive);
+    // Works out activeInTree_ again here and below, after this object's flag or parent changed.
+    void refreshActiveInTree();
     void clearForReuse();
 
     World* world_;
@@ -181,6 +185,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool alive_ = true;
+    bool activeInTree_ = true;  // active_ here and in every parent up to the root
     bool persistent_ = false;
     Space space_ = Space::World;
     bool touchSelf_ = false;    // counted as a touch target in touchBelow_ of it and its parents

@@ -26,6 +26,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
     if (parent && parent->alive_) {
         object->parent_ = parent->id_;
         object->space_ = parent->space_;
+        object->activeInTree_ = parent->activeInTree_;
         parent->children_.push_back(object->id_);
     } else {
         roots_.push_back(object->id_);
@@ -92,6 +93,7 @@ void World::sweep() {
         std::erase_if(lateUpdaters_, dead);
         std::erase_if(fixedUpdaters_, dead);
         std::erase_if(pendingStart_, dead);
+        std::erase_if(steppers_, dead);
         stepsDirty_ = false;
     }
 }
@@ -180,6 +182,7 @@ void World::registerComponent(GameObject& object, Component& component) {
     if (component.steps_ & kUpdate) updaters_.push_back(e);
     if (component.steps_ & kLateUpdate) lateUpdaters_.push_back(e);
     if (component.steps_ & kFixedUpdate) fixedUpdaters_.push_back(e);
+    if (component.steps_ & (kUpdate | kLateUpdate | kFixedUpdate)) steppers_.push_back(e);
 }
 
 void World::startPending() {
@@ -221,22 +224,18 @@ bool World::hasPerFrameComponents() const {
     for (const auto& e : pendingStart_)
         if (const GameObject* o = get(e.object); o && e.component->enabled_ && o->activeInHierarchy())
             return true;
-    auto busy = [this](const std::vector<StepEntry>& list) {
-        for (const auto& e : list)
-            if (const GameObject* o = get(e.object);
-                o && e.component->enabled_ && o->activeInHierarchy() && e.component->needsFrame())
-                return true;
-        return false;
-    };
-    return busy(updaters_) || busy(lateUpdaters_) || busy(fixedUpdaters_);
+    for (const auto& e : steppers_)
+        if (const GameObject* o = get(e.object);
+            o && e.component->enabled_ && o->activeInHierarchy() && e.component->needsFrame())
+            return true;
+    return false;
 }
 
 Nanos World::nextStepEvent() const {
     Nanos best = INT64_MAX;
-    for (const std::vector<StepEntry>* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_})
-        for (const auto& e : *list)
-            if (const GameObject* o = get(e.object); o && e.component->enabled_ && o->activeInHierarchy())
-                best = std::min(best, e.component->nextStepEvent());
+    for (const auto& e : steppers_)
+        if (const GameObject* o = get(e.object); o && e.component->enabled_ && o->activeInHierarchy())
+            best = std::min(best, e.component->nextStepEvent());
     return best;
 }
 

@@ -103,6 +103,9 @@ private:
     std::vector<ObjectId> destroyed_;
     std::vector<ObjectId> touchDirty_;  // objects whose touch parts may have changed
     std::vector<StepEntry> pendingStart_, updaters_, lateUpdaters_, fixedUpdaters_;
+    // Every component in one or more of the three step lists, once: what hasPerFrameComponents and
+    // nextStepEvent ask, so a component with several steps (the board has all three) is asked once.
+    std::vector<StepEntry> steppers_;
     std::size_t live_ = 0;
     std::uint64_t taskOwnersLost_ = 0;
     bool stepsDirty_ = false;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/TestEngine.h"
 
 namespace cc {
@@ -165,6 +168,76 @@ TEST(WorldTest, AnObjectScaledToNothingCatchesNoPress) {
     }
     flat.localScale = {1, 1, 1};
     EXPECT_EQ(tg->hitTest({-360, 240}), &flat);
+}
+
+// Activity in the hierarchy, as it is defined: the object and every live parent up to its root
+// active, and the object alive. The world keeps it up to date instead of walking; after each of a
+// few hundred random changes of flags, parents (a parent already gone among them), creations and
+// destructions, every object must give the walk's answer, and onEnable/onDisable must see the
+// new state everywhere in the tree they run in.
+bool walkedActivity(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (!p->activeSelf()) return false;
+    return o.world().alive(o.id());
+}
+
+struct EnableProbe : Component {
+    std::vector<ObjectId>* all;
+    int* mismatches;
+    EnableProbe(std::vector<ObjectId>* a, int* m) : all(a), mismatches(m) {}
+    void check() {
+        for (ObjectId id : *all)
+            if (const GameObject* o = engine().world.get(id); o && o->activeInHierarchy() != walkedActivity(*o))
+                ++*mismatches;
+    }
+    void onEnable() override { check(); }
+    void onDisable() override { check(); }
+};
+
+TEST(WorldTest, ActivityInTheHierarchyFollowsEveryChangeOfFlagsAndParents) {
+    Runner tg(3);
+    World& w = tg->world;
+    std::vector<ObjectId> all;
+    int mismatches = 0;
+    for (int i = 0; i < 12; ++i) all.push_back(w.create("o" + std::to_string(i)).id());
+    for (int step = 0; step < 600; ++step) {
+        std::vector<GameObject*> live;
+        for (ObjectId id : all)
+            if (GameObject* o = w.get(id)) live.push_back(o);
+        ASSERT_FALSE(live.empty());
+        GameObject& a = *live[static_cast<std::size_t>(tg->random.range(0, int(live.size())))];
+        GameObject& b = *live[static_cast<std::size_t>(tg->random.range(0, int(live.size())))];
+        switch (tg->random.range(0, 8)) {
+            case 0:
+            case 1:
+            case 2: a.setActive(!a.activeSelf()); break;
+            case 3: a.setParent(&b); break;  // refused when it would make a cycle
+            case 4: a.setParent(nullptr); break;
+            case 5: {
+                GameObject& made = w.create("made", &a);
+                if (tg->random.range(0, 2) == 0) made.add<EnableProbe>(&all, &mismatches);
+                all.push_back(made.id());
+                break;
+            }
+            case 6:
+                if (live.size() > 6) w.destroy(a);
+                break;
+            case 7: {
+                // Under an object destroyed but not yet freed: a parent that counts as none.
+                GameObject& doomed = w.create("doomed");
+                w.destroy(doomed);
+                a.setParent(&doomed);
+                break;
+            }
+        }
+        for (ObjectId id : all) {
+            if (const GameObject* o = w.get(id)) {
+                ASSERT_EQ(o->activeInHierarchy(), walkedActivity(*o)) << "step " << step << ", " << o->path();
+            }
+        }
+        if (step % 50 == 49) tg.runFrames(1);  // frees the destroyed, whose slots are then reused
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace
