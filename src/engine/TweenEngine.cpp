@@ -49,7 +49,10 @@ Tween* TweenRef::tween() const {
 }
 
 TweenRef& TweenRef::delay(double seconds) {
-    if (Tween* t = tween()) t->delay = toNanos(std::max(0.0, seconds));
+    if (Tween* t = tween()) {
+        t->delay = toNanos(std::max(0.0, seconds));
+        engine_->timingChanged();
+    }
     return *this;
 }
 TweenRef& TweenRef::ease(Ease curve) {
@@ -60,6 +63,7 @@ TweenRef& TweenRef::loops(int count, LoopType type) {
     if (Tween* t = tween()) {
         t->loops = count == 0 ? 1 : count;
         t->loopType = type;
+        engine_->timingChanged();
     }
     return *this;
 }
@@ -129,6 +133,7 @@ Tween& TweenEngine::make(GameObject* target, TweenKind kind, double duration) {
     t->serial = nextSerial_++;
     t->created = clock_.nowNs();
     order_.push_back(t);
+    timingChanged();
     return *t;
 }
 
@@ -205,6 +210,7 @@ Tween* TweenEngine::find(std::uint64_t serial) {
 void TweenEngine::retire(Tween& t, bool finished) {
     (finished ? t.finished : t.killed) = true;
     dead_ = true;
+    timingChanged();
 }
 
 void TweenEngine::kill(ObjectId target) {
@@ -266,6 +272,7 @@ std::size_t TweenEngine::count() const {
 
 void TweenEngine::begin(Tween& t, GameObject* o) {
     t.begun = true;
+    timingChanged();
     if (o) {
         switch (t.kind) {
             case TweenKind::Move:
@@ -463,6 +470,7 @@ bool TweenEngine::hasRunning() const {
 }
 
 Nanos TweenEngine::nextEvent() const {
+    if (eventKnown_) return nextEvent_;
     Nanos best = INT64_MAX;
     for (const Tween* tp : order_) {
         const Tween& t = *tp;
@@ -476,6 +484,8 @@ Nanos TweenEngine::nextEvent() const {
             best = std::min(best, past ? INT64_MAX : start + t.duration * t.loops);
         }
     }
+    nextEvent_ = best;
+    eventKnown_ = true;
     return best;
 }
 

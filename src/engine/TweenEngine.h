@@ -97,6 +97,9 @@ private:
     // Marks a tween dead; its slot is recycled by the next compact() outside any phase.
     void retire(Tween& t, bool finished);
     void compact();
+    // Called by whatever changes when a tween begins or ends (made, begun, ended, its delay or
+    // loops set): nextEvent() then looks at the tweens again instead of answering from memory.
+    void timingChanged() { eventKnown_ = false; }
 
     const Clock& clock_;
     World& world_;
@@ -107,6 +110,10 @@ private:
     std::uint64_t nextSerial_ = 1;
     int busy_ = 0;        // update(), complete() or compact() running: no slot is recycled meanwhile
     bool dead_ = false;   // order_ holds a killed or finished tween
+    // nextEvent() is asked before every skip of quiet frames, most often with no tween changed
+    // since the last time: it is remembered until timingChanged().
+    mutable Nanos nextEvent_ = INT64_MAX;
+    mutable bool eventKnown_ = true;
 };
 
 }  // namespace cc
