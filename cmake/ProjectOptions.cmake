@@ -1,6 +1,13 @@
 # Compiler settings shared by every target of the project.
 add_library(cc_options INTERFACE)
 target_compile_options(cc_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC takes a coroutine frame freed by its promise's plain operator delete for a mismatch with the
+# promise's pooled operator new (which takes the frame's owner as an extra argument) and, without
+# optimisation, warns at every pooled coroutine. The pair is right: a coroutine frame is always
+# freed by the plain form, and ASan checks allocation pairs at run time in the tests.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(cc_options INTERFACE -Wno-mismatched-new-delete)
+endif()
 if(CC_WERROR)
   target_compile_options(cc_options INTERFACE -Werror)
 endif()
