@@ -128,5 +128,30 @@ TEST(TweenSlotTest, AnUpdateCallbackMayReplaceItself) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
 }
 
+
+// complete() from inside the tween phase on a tween still in its delay: it begins first, and a
+// start callback that stops it leaves it stopped (it used to be jumped to its end and call back).
+TEST(TweenSlotTest, ATweenItsStartStopsIsNotCompletedFromThePhase) {
+    Runner tg;
+    TweenEngine& tweens = tg->tweens;
+    GameObject& driver = tg->world.create("Driver");
+    GameObject& piece = tg->world.create("Piece");
+    std::vector<std::string> log;
+    tweens.moveTo(piece, {5, 0, 0}, 1)
+        .delay(10)
+        .onStart([&] {
+            log.push_back("start");
+            tweens.kill(piece.id());
+        })
+        .onComplete([&] { log.push_back("complete"); });
+    tweens.moveTo(driver, {1, 0, 0}, 1).onUpdate([&](float) {
+        if (log.empty()) tweens.complete(piece.id());
+    });
+    tg.runFrames(3);
+    EXPECT_EQ(log, std::vector<std::string>{"start"});
+    EXPECT_EQ(piece.localPosition.x, 0.0f);
+    EXPECT_FALSE(tweens.isTweening(piece.id()));
+}
+
 }  // namespace
 }  // namespace cc
