@@ -68,6 +68,23 @@ protected:
     TempFolder dir;
     CapturedLog log;
     std::filesystem::path file() const { return dir / "settings.db"; }
+
+    // Runs `writes` on a store in a child process that then dies by SIGKILL: no destructor, no
+    // save(), only what the store had put on disk by then survives.
+    template <class Writes>
+    void writeAndDie(Writes writes) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CapturedLog childLog;
+            auto* s = new SqliteSettingsStore(file(), childLog);  // never destroyed, on purpose
+            writes(*s);
+            raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
 };
 
 TEST_F(SqliteSettingsStoreTest, EveryKindRoundTripsAcrossReopen) {
@@ -110,23 +127,16 @@ TEST_F(SqliteSettingsStoreTest, ANewKindReplacesTheOldOneAndDeletesAreKept) {
     EXPECT_EQ(s.getInt("after"), 1);
 }
 
-// The process dies by SIGKILL right after the calls return: no destructor, no save().
+// The process dies right after the calls return.
 TEST_F(SqliteSettingsStoreTest, AWriteIsOnDiskWhenTheCallReturns) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        CapturedLog childLog;
-        auto* s = new SqliteSettingsStore(file(), childLog);  // never destroyed, on purpose
-        s->setInt("string_life", 4);
-        s->setFloat("string_timer", 17.25f);
-        s->setString("string_exit_date_time", "12/18/2026 12:00:00");
-        s->deleteKey("string_life");
-        s->setInt("string_life", 5);
-        raise(SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    writeAndDie([](SqliteSettingsStore& s) {
+        s.setInt("string_life", 4);
+        s.setFloat("string_timer", 17.25f);
+        s.setString("string_exit_date_time", "12/18/2026 12:00:00");
+        s.deleteKey("string_life");
+        s.setInt("string_life", 5);
+    });
+    if (HasFatalFailure()) return;
     SqliteSettingsStore s(file(), log);
     EXPECT_EQ(s.getInt("string_life"), 5);
     EXPECT_EQ(s.getFloat("string_timer"), 17.25f);
@@ -176,23 +186,16 @@ TEST_F(SqliteSettingsStoreTest, ABatchCommitsItsWritesOnceAtItsEnd) {
 
 // Killed inside a batch: the batch's writes are lost whole, what was committed before it is kept.
 TEST_F(SqliteSettingsStoreTest, AKillInsideABatchKeepsWhatWasCommittedBeforeIt) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        CapturedLog childLog;
-        auto* s = new SqliteSettingsStore(file(), childLog);  // never destroyed, on purpose
-        s->setInt("string_life", 4);
-        s->beginBatch();
-        s->setString("FBUserID", "1234");
-        s->endBatch();
-        s->beginBatch();
-        s->setInt("string_life", 1);
-        s->setInt("music_on", 0);
-        raise(SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    writeAndDie([](SqliteSettingsStore& s) {
+        s.setInt("string_life", 4);
+        s.beginBatch();
+        s.setString("FBUserID", "1234");
+        s.endBatch();
+        s.beginBatch();
+        s.setInt("string_life", 1);
+        s.setInt("music_on", 0);
+    });
+    if (HasFatalFailure()) return;
     SqliteSettingsStore s(file(), log);
     EXPECT_EQ(s.getInt("string_life"), 4);
     EXPECT_EQ(s.getString("FBUserID"), "1234");
