@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ActionCatcher.h"
 #include "support/TestEngine.h"
 
 namespace cc {
@@ -156,17 +157,10 @@ TEST(HitTestSkipTest, ReusedSlotsStartWithoutTargets) {
 
 // With no button in the scene, the press skips the button pass; a button made later is pressed.
 TEST(HitTestSkipTest, AButtonAddedAfterPressesWithoutOneIsClicked) {
-    struct Catch : Component {
-        std::string got;
-        bool onAction(std::string_view action, GameObject&) override {
-            got = std::string(action);
-            return true;
-        }
-    };
     Runner tg;
     GameObject& canvas = tg->world.create("Canvas");
     canvas.setSpace(Space::Canvas);
-    auto& seen = canvas.add<Catch>();
+    auto& seen = canvas.add<test::ActionCatcher>();
     tg->input.pointerDown({0, 0});
     tg->input.pointerUp({0, 0});
     tg.runFrames(2);

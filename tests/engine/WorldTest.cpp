@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ActionCatcher.h"
 #include "support/TestEngine.h"
 
 namespace cc {
@@ -104,18 +105,11 @@ TEST(WorldTest, TransformsComposeThroughTheTree) {
 }
 
 TEST(WorldTest, ButtonsRunTheirActionOnTheNearestHandler) {
-    struct Handler : Component {
-        std::string got;
-        bool onAction(std::string_view action, GameObject&) override {
-            got = std::string(action);
-            return true;
-        }
-    };
     Runner tg;
     GameObject& canvas = tg->world.create("Canvas");
     canvas.setSpace(Space::Canvas);
     GameObject& popup = tg->world.create("Popup", &canvas);
-    Handler& h = popup.add<Handler>();
+    test::ActionCatcher& h = popup.add<test::ActionCatcher>();
     GameObject& close = tg->world.create("Close", &popup);
     close.localPosition = {100, 100, 0};
     close.addButton().action = "Close";
