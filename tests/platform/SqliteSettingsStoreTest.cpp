@@ -1,10 +1,11 @@
 // Stored settings in SQLite: values of each kind come back after the store is reopened, every
 // write is on disk before the call returns (a killed process loses nothing) or, in a batch, when
-// the batch ends, and a damaged database is moved aside with one log line while a fresh one
-// carries on.
+// the batch ends, what a killed run leaves in the write-ahead log is read at the next start, and
+// a damaged database is moved aside with one log line while a fresh one carries on.
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,6 +223,112 @@ TEST_F(SqliteSettingsStoreTest, DamageFoundByABatchLosesNoValue) {
     EXPECT_EQ(s.getInt("sound_on", 1), 0);
     EXPECT_EQ(s.getString("FBUserID"), "1234");
 }
+
+// A settings file of an earlier version, committed through a rollback journal: its values are
+// read, it moves to the log, and values set then survive a kill.
+TEST_F(SqliteSettingsStoreTest, AnEarlierVersionsFileKeepsItsValuesAndMovesToTheLog) {
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &old), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(old,
+                           "PRAGMA journal_mode=DELETE;"
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+                           "WITHOUT ROWID;"
+                           "INSERT INTO settings VALUES ('music_on', 0, 0), ('string_timer', 1, 17.25), "
+                           "('FBUserID', 2, '1234');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(old);
+    writeAndDie([](SqliteSettingsStore& s) { s.setInt("sound_on", 0); });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.db-wal"));
+    SqliteSettingsStore s(file(), log);
+    EXPECT_EQ(s.getInt("music_on", 1), 0);
+    EXPECT_EQ(s.getFloat("string_timer"), 17.25f);
+    EXPECT_EQ(s.getString("FBUserID"), "1234");
+    EXPECT_EQ(s.getInt("sound_on", 1), 0);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// What a killed run can leave of the write-ahead log, or beside it, for the next start.
+enum class LogLeft { Whole, TornLastCommit, Garbage, Missing, FileRuined };
+
+std::string logLeftName(const ::testing::TestParamInfo<LogLeft>& info) {
+    switch (info.param) {
+        case LogLeft::Whole: return "Whole";
+        case LogLeft::TornLastCommit: return "TornLastCommit";
+        case LogLeft::Garbage: return "Garbage";
+        case LogLeft::Missing: return "Missing";
+        case LogLeft::FileRuined: return "FileRuined";
+    }
+    return "Unknown";
+}
+
+class KilledRunLogTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<LogLeft> {
+protected:
+    std::filesystem::path wal() const { return dir / "settings.db-wal"; }
+};
+
+// Killed after two commits, neither copied into the file yet: the next start reads them from the
+// log. A torn end loses the last commit whole and nothing else; a log that is unreadable or gone
+// takes its commits with it but is no damage (the file opens as it was before them). A ruined
+// file whose pages are all in the log still reads whole; the first write finds it, moves it
+// aside with its log (both as they were) and writes every value to a fresh one.
+TEST_P(KilledRunLogTest, TheNextStartKeepsEveryWholeCommit) {
+    writeAndDie([](SqliteSettingsStore& s) {
+        s.setInt("string_life", 4);
+        s.beginBatch();
+        s.setString("FBUserID", "1234");
+        s.setInt("music_on", 0);
+        s.endBatch();
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(std::filesystem::exists(wal()));
+    const auto logSize = std::filesystem::file_size(wal());
+    ASSERT_GT(logSize, 4096u) << "the commits are in the log";
+    std::string ruined;
+    switch (GetParam()) {
+        case LogLeft::Whole: break;
+        case LogLeft::TornLastCommit: std::filesystem::resize_file(wal(), logSize - 2000); break;
+        case LogLeft::Garbage: test::writeFile(wal(), std::string(logSize, '\x5A')); break;
+        case LogLeft::Missing: std::filesystem::remove(wal()); break;
+        case LogLeft::FileRuined:
+            ruined = std::string(std::filesystem::file_size(file()), '\x5A');
+            test::writeFile(file(), ruined);
+            break;
+    }
+    const bool ruinedFile = GetParam() == LogLeft::FileRuined;
+    const bool second = GetParam() == LogLeft::Whole || ruinedFile;
+    const bool first = second || GetParam() == LogLeft::TornLastCommit;
+    auto expectKept = [&](const SqliteSettingsStore& s) {
+        EXPECT_EQ(s.getInt("string_life"), first ? 4 : 0);
+        EXPECT_EQ(s.getString("FBUserID"), second ? "1234" : "");
+        EXPECT_EQ(s.getInt("music_on", 1), second ? 0 : 1) << "a commit is kept whole or not at all";
+    };
+    const std::string logBytes = std::filesystem::exists(wal()) ? test::readFile(wal()) : "";
+    {
+        SqliteSettingsStore s(file(), log);
+        ASSERT_TRUE(s.persistent());
+        expectKept(s);
+        EXPECT_TRUE(log.lines().empty());
+        s.setInt("sound_on", 0);  // the store goes on from there
+        EXPECT_EQ(s.movedAside().empty(), !ruinedFile);
+        if (ruinedFile && !s.movedAside().empty()) {
+            EXPECT_TRUE(log.contains("moved aside"));
+            EXPECT_EQ(test::readFile(s.movedAside()), ruined);
+            auto asideLog = s.movedAside();
+            asideLog += "-wal";
+            EXPECT_EQ(test::readFile(asideLog), logBytes) << "the log goes aside with its file, untouched";
+        }
+    }
+    SqliteSettingsStore s(file(), log);
+    expectKept(s);
+    EXPECT_EQ(s.getInt("sound_on", 1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, KilledRunLogTest,
+                         ::testing::Values(LogLeft::Whole, LogLeft::TornLastCommit, LogLeft::Garbage, LogLeft::Missing,
+                                           LogLeft::FileRuined),
+                         logLeftName);
 
 // What can be found where the database should be.
 enum class Damage { Garbage, BrokenPages, ForeignDatabase, Folder };

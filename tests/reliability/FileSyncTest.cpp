@@ -1,7 +1,7 @@
 // What the desktop stores flush to the disk, seen by standing in for fsync and fdatasync in this
 // test program: a save is durable only when the new file's bytes and then the folder's entry for
 // it are synced, a data folder made on the first run only when the folder holding it is, and a
-// stored setting only when the folder is synced after its journal is gone. A kill cannot show a
+// stored setting only when the settings' log is synced after it is written. A kill cannot show a
 // missing flush (the page cache survives it; a power cut does not), so this is checked by
 // watching the calls.
 
@@ -103,16 +103,21 @@ TEST(FileSync, ASaveSyncsTheNewBytesBeforeTheFolderThatNamesThem) {
 TEST(FileSync, AStoredSettingIsOnDiskWhenItsSetReturns) {
     test::TempFolder temp;
     CapturedLog log;
-    SqliteSettingsStore store(temp / "settings.db", log);
-    store.setInt("music_on", 1);
     takeSynced();
+    SqliteSettingsStore store(temp / "settings.db", log);
+    // A new database's first page says its commits are in the log; SQLite throws the log of an
+    // empty file away, so that page is on disk before any commit counts.
+    EXPECT_TRUE(has(takeSynced(), temp / "settings.db"));
+    store.setInt("music_on", 1);
+    // The first commit of a run makes the log file: the folder that names it is synced too.
+    auto paths = takeSynced();
+    EXPECT_TRUE(has(paths, temp / "settings.db-wal"));
+    EXPECT_TRUE(has(paths, temp.path()));
     store.setInt("music_on", 0);
-    const auto paths = takeSynced();
-    // The commit removes the journal; only a sync of the folder after that makes it stick (else
-    // a power cut can bring the journal back and undo the value).
+    // Then a commit is the log's new end, on disk once the log is synced after it.
+    paths = takeSynced();
     ASSERT_FALSE(paths.empty());
-    EXPECT_EQ(paths.back(), fs::canonical(temp.path()).string());
-    EXPECT_TRUE(has(paths, temp / "settings.db"));
+    EXPECT_EQ(paths.back(), fs::canonical(temp / "settings.db-wal").string());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <limits>
 
@@ -36,12 +37,18 @@ struct SqliteSettingsStore::Db {
     sqlite3_stmt* clear = nullptr;
     int lastError = SQLITE_OK;
     std::string lastMessage;
+    bool writeAheadLog = false;  // commits go to settings.db-wal (else the rollback journal)
+    // Closing copies the log into the file and removes it. Only a database in use is closed so:
+    // a damaged or unusable one keeps its log beside it, untouched, to be moved aside with it.
+    bool checkpointOnClose = false;
 
     ~Db() {
         sqlite3_finalize(upsert);
         sqlite3_finalize(erase);
         sqlite3_finalize(clear);
-        if (handle) sqlite3_close_v2(handle);
+        if (!handle) return;
+        if (!checkpointOnClose) sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close_v2(handle);
     }
     void fail(int rc) {
         lastError = rc;
@@ -65,6 +72,44 @@ struct SqliteSettingsStore::Db {
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         return ok;
+    }
+    // Asks for a journal mode ("wal", "delete") and gives the one the database is in afterwards,
+    // empty on an error (a file system without the shared memory the log needs stays with the
+    // rollback journal).
+    std::string journalMode(const char* mode) {
+        sqlite3_stmt* st = nullptr;
+        if (!prepare((std::string("PRAGMA journal_mode=") + mode).c_str(), st)) return {};
+        const int rc = sqlite3_step(st);
+        const unsigned char* now = rc == SQLITE_ROW ? sqlite3_column_text(st, 0) : nullptr;
+        std::string result = now ? reinterpret_cast<const char*>(now) : "";
+        if (rc != SQLITE_ROW) fail(sqlite3_extended_errcode(handle));
+        sqlite3_finalize(st);
+        return result;
+    }
+    // Syncs the database file itself through SQLite's own handle of it.
+    bool syncFile() {
+        sqlite3_file* f = nullptr;
+        int rc = sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &f);
+        if (rc == SQLITE_OK && (!f || !f->pMethods)) rc = SQLITE_IOERR_FSYNC;
+        if (rc == SQLITE_OK) rc = f->pMethods->xSync(f, SQLITE_SYNC_NORMAL);
+        if (rc != SQLITE_OK) fail(rc);
+        return rc == SQLITE_OK;
+    }
+    // With a write-ahead log the file is read again only for pages the cache lacks, so a file
+    // overwritten under the running game would go unseen until a checkpoint wrote the log's pages
+    // over it (and the next start found it broken, the values with it). Before each write its
+    // header is read back (no sync): one that is no longer a database's is damage found now,
+    // while every value is still held and can be written to a fresh file.
+    bool fileStillADatabase() {
+        if (!writeAheadLog) return true;  // the rollback journal reads the header at each write
+        sqlite3_file* f = nullptr;
+        char header[16] = {};
+        int rc = sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &f);
+        if (rc == SQLITE_OK && f && f->pMethods) rc = f->pMethods->xRead(f, header, sizeof header, 0);
+        if (rc == SQLITE_OK && std::memcmp(header, "SQLite format 3", sizeof header) == 0) return true;
+        lastError = SQLITE_NOTADB;
+        lastMessage = "the file is no longer a database";
+        return false;
     }
 };
 
@@ -116,10 +161,11 @@ bool SqliteSettingsStore::tryOpen(std::string& why, bool& damaged) {
         damaged = maybeDamage && isDamage(db->lastError);
         return false;
     };
-    // Rollback journal with full sync: each commit is on disk when it returns. EXTRA, not FULL: the
-    // commit is the removal of the journal, which is on disk only once the folder is synced after
-    // it; without that a power cut can bring the journal back and roll the last value set back.
-    if (!db->exec("PRAGMA journal_mode=DELETE") || !db->exec("PRAGMA synchronous=EXTRA")) return failed();
+    // EXTRA for what goes through a rollback journal (a change of journal, or all of it where the
+    // log cannot be used): that commit is the removal of the journal, which is on disk only once
+    // the folder is synced after it; without that a power cut can bring the journal back and roll
+    // the last value set back.
+    if (!db->exec("PRAGMA synchronous=EXTRA")) return failed();
 
     // Is this our database, whole?
     sqlite3_stmt* st = nullptr;
@@ -147,13 +193,32 @@ bool SqliteSettingsStore::tryOpen(std::string& why, bool& damaged) {
         damaged = true;
         return false;
     }
-    // A new table holds no value yet, so making it needs no syncs of its own (five on the first
-    // start): a power cut before the first commit leaves no file, an empty one or one moved aside
-    // as damaged, and nothing set is lost; that first commit syncs the file and its folder whole.
-    if (!ours && (!db->exec("PRAGMA synchronous=OFF") ||
-                  !db->exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                            "value) WITHOUT ROWID") ||
-                  !db->exec("PRAGMA synchronous=EXTRA")))
+    // Write-ahead log with full sync: a commit appends its pages to settings.db-wal and syncs that
+    // one file (the folder too the first time in a run, the log being new), so it is on disk when
+    // it returns with one sync instead of the journal's five. Checkpoints (every thousand pages,
+    // and when the store closes) copy the log into the file and sync it before the log is reused;
+    // a torn end of the log, from a power cut mid-commit, is left out by its checksums.
+    //
+    // A new file holds no value yet, so moving it to the log and making the table need none of
+    // SQLite's syncs (eight on a first start): a power cut before the first commit leaves no
+    // file, an empty one or one moved aside as damaged, and nothing set is lost. The file's first
+    // page (which says the log is in use) is synced once, as it must be before the log counts:
+    // SQLite throws away the log of a file it finds empty. Its entry in the folder is synced by
+    // the first commit (the log's is), which also syncs the table's making, in the log before it.
+    const bool fresh = !ours;
+    if (fresh && !db->exec("PRAGMA synchronous=OFF")) return failed();
+    const std::string mode = db->journalMode("wal");
+    db->writeAheadLog = mode == "wal";
+    if (mode.empty()) return failed();
+    if (!db->writeAheadLog && db->journalMode("delete") != "delete") {
+        why = "cannot set the journal (" + mode + ")";
+        return false;
+    }
+    if (fresh && db->writeAheadLog && !db->syncFile()) return failed();
+    if (fresh && !db->exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                           "value) WITHOUT ROWID"))
+        return failed();
+    if (!db->exec(db->writeAheadLog ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=EXTRA"))
         return failed();
 
     // Read every value; a table of another shape is not ours either.
@@ -197,6 +262,7 @@ bool SqliteSettingsStore::tryOpen(std::string& why, bool& damaged) {
         !db->prepare("DELETE FROM settings", db->clear))
         return failed();
 
+    db->checkpointOnClose = true;
     db_ = std::move(db);
     // Values of this run that never reached the disk win over what the file holds.
     for (auto& [k, v] : loaded)
@@ -205,6 +271,7 @@ bool SqliteSettingsStore::tryOpen(std::string& why, bool& damaged) {
 }
 
 void SqliteSettingsStore::moveAside(const std::string& why) {
+    if (db_) db_->checkpointOnClose = false;  // the log goes aside with the file, as it is
     db_.reset();
     const std::filesystem::path dir = file_.parent_path();
     const std::string base = file_.stem().string() + ".damaged-" + stamp();
@@ -297,7 +364,7 @@ void SqliteSettingsStore::store(std::string_view key, Value value) {
         batchPending_ = true;
         return;
     }
-    if (db_ && writeRow(k, value)) {
+    if (db_ && db_->fileStillADatabase() && writeRow(k, value)) {
         unsaved_.erase(k);
         if (unsaved_.empty() && !unsavedClear_) troubled_ = false;
         return;
@@ -342,7 +409,7 @@ void SqliteSettingsStore::deleteKey(std::string_view key) {
         batchPending_ = true;
         return;
     }
-    if (db_ && eraseRows(&k)) {
+    if (db_ && db_->fileStillADatabase() && eraseRows(&k)) {
         unsaved_.erase(k);
         if (unsaved_.empty() && !unsavedClear_) troubled_ = false;
         return;
@@ -360,7 +427,7 @@ void SqliteSettingsStore::deleteAll() {
         batchPending_ = true;
         return;
     }
-    if (db_ && eraseRows(nullptr)) {
+    if (db_ && db_->fileStillADatabase() && eraseRows(nullptr)) {
         troubled_ = false;
         return;
     }
@@ -399,7 +466,7 @@ void SqliteSettingsStore::endBatch() {
 }
 
 bool SqliteSettingsStore::commitPending() {
-    if (!db_->exec("BEGIN IMMEDIATE")) return false;
+    if (!db_->fileStillADatabase() || !db_->exec("BEGIN IMMEDIATE")) return false;
     bool ok = true;
     if (unsavedClear_) {
         // Everything held replaces whatever the file has.

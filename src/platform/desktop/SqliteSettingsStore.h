@@ -1,17 +1,19 @@
 #pragma once
 // Stored settings in an SQLite database file (settings.db in the app's data folder). Every write
-// is its own committed transaction, synced to the disk with its folder, so a value set is on disk
-// before the call returns and survives a crash, a kill or a power cut. Reads come from a copy kept
-// in memory.
+// is its own committed transaction, synced to the disk, so a value set is on disk before the call
+// returns and survives a crash, a kill or a power cut. Reads come from a copy kept in memory.
+// Commits go to a write-ahead log (settings.db-wal, one sync each) that checkpoints copy into the
+// file; where the file system cannot hold the log, to a rollback journal (five syncs each).
 //
 // Inside a batch (SettingsBatch: the host makes one of each frame) the writes are kept and
-// committed in one transaction when the batch ends, with the same syncs: a commit costs five
-// syncs, and a first start sets seven values over its first frames. A crash inside a batch loses
-// only that batch's writes (as if it had come a frame earlier); whatever was committed before
-// is kept. save() inside a batch waits for its end.
+// committed in one transaction when the batch ends, with the same syncs; a first start sets
+// seven values over its first frames. A crash inside a batch loses only that batch's writes (as
+// if it had come a frame earlier); whatever was committed before is kept. save() inside a batch
+// waits for its end.
 //
 // A file that is not a database, is damaged, or holds some other table layout is moved aside
-// (renamed "settings.damaged-<date>-<time>.db") with one log line, and a fresh database is used.
+// (renamed "settings.damaged-<date>-<time>.db", its log beside it as it was) with one log line,
+// and a fresh database is used.
 // A database that is merely busy or on a failing disk is never moved: the values then live in
 // memory for this run, a log line says so, and save() tries to write them again.
 
