@@ -8,12 +8,18 @@ CPU time to it, frames run, and the peak resident memory; then the same runs pla
 --play-seconds of game time (standing swaps) and the peak memory after that.
 
   bench/startup_bench.py [--app build/release/src/app/cookie-cascade] [--runs 5] [--play-seconds 20]
-                         [--window 546x972]
+                         [--window 546x972] [--syncs]
+
+--syncs adds one more first start under strace and counts the file syncs (fsync, fdatasync) made
+before the interactive frame, by file: on a loaded disk they are most of the wall time.
 """
 
 import argparse
+import collections
 import json
+import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -38,6 +44,33 @@ def probe(app, play_seconds, window):
         return r
 
 
+def count_syncs(app, window):
+    """Syncs before the interactive frame of a first start, by the file or folder synced."""
+    if not shutil.which("strace"):
+        sys.exit("--syncs needs strace")
+    with tempfile.TemporaryDirectory(prefix="cc-startup-") as data:
+        trace = os.path.join(data, "strace.txt")
+        folder = os.path.join(data, "data")
+        os.mkdir(folder)
+        # -y names each descriptor's file; the probe's figures are written to stdout (fd 1) at the
+        # interactive frame, so the syncs before that write are the ones the player waits on.
+        args = ["strace", "-f", "-y", "-e", "trace=fsync,fdatasync,write", "-o", trace,
+                app, "--startup-probe", "--data-dir", folder, "--window", window]
+        done = subprocess.run(args, capture_output=True, text=True)
+        if done.returncode != 0:
+            sys.exit(f"{' '.join(args)} failed ({done.returncode}):\n{done.stderr}")
+        synced = collections.Counter()
+        with open(trace) as lines:
+            for line in lines:
+                if re.search(r'write\(1<[^>]*>, "\{\\"interactive_ns', line):
+                    break
+                found = re.search(r'f(?:data)?sync\(\d+<([^>]*)>', line)
+                if found:
+                    name = re.sub(r"\.tmp-\d+-\d+$", ".tmp", found.group(1))  # a save's temporary file
+                    synced["the data folder" if name == folder else os.path.basename(name)] += 1
+        return synced
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--app", default="build/release/src/app/cookie-cascade")
@@ -46,6 +79,7 @@ def main():
     # 1080x1920 is the canvas at full size.
     p.add_argument("--window", default="546x972")
     p.add_argument("--play-seconds", type=float, default=20)
+    p.add_argument("--syncs", action="store_true", help="count the syncs before the map (needs strace)")
     o = p.parse_args()
 
     def median(runs, key):
@@ -62,6 +96,10 @@ def main():
               for i in range(max(len(r["frame_cpu_ms"]) for r in starts))]
     print(f"  CPU before the first frame {median(starts, 'opened_cpu_ms'):.0f} ms, then per frame: "
           + ", ".join(f"{f:.0f}" for f in frames) + " ms")
+    if o.syncs:
+        synced = count_syncs(o.app, o.window)
+        print(f"syncs before the interactive map of a first start: {sum(synced.values())} ("
+              + ", ".join(f"{n} {name}" for name, n in sorted(synced.items())) + ")")
     if o.play_seconds > 0:
         plays = [probe(o.app, o.play_seconds, o.window) for _ in range(o.runs)]
         print(f"then level 1 played for {o.play_seconds:g} s of game time, median of {o.runs}:")
