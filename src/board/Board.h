@@ -378,6 +378,8 @@ private:
 
     void startTask(std::string_view name, Task task);
     void CheckHintNode(Node* node, int color, bool needMove);
+    // GetMatches on a table of the cells' run colours; false when it must be left to the cell walk.
+    bool GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists& out) const;
 
     int rows_ = 0, columns_ = 0;
     std::deque<Item> pool_;

@@ -19,8 +19,11 @@ public:
     }
     void add(const std::vector<Item*>& list) {
         items_.insert(items_.end(), list.begin(), list.end());
-        ends_.push_back(static_cast<std::uint32_t>(items_.size()));
+        close();
     }
+    // A list piece by piece: its pieces in order, then close() ends it.
+    void push(Item* piece) { items_.push_back(piece); }
+    void close() { ends_.push_back(static_cast<std::uint32_t>(items_.size())); }
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     std::span<Item* const> operator[](std::size_t k) const {

@@ -1,0 +1,202 @@
+// The whole-board match search and the colour hint search read tables of the cells rather than
+// asking each cell in turn; here each is held against its plain cell walk (Node::FindMatches for
+// every cell in board order; every colour, column, row, shape and try 13 through the cells) on the
+// boards real play produces: shipped levels with holes, blockers, cages and specials, at rest and
+// in every frame of their cascades (gaps, falling pieces, pieces being destroyed); and the match
+// search on a board whose cells link one piece twice, which its table leaves to the walk.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+#include "BoardTestKit.h"
+#include "board/runner/SwapFinder.h"
+
+namespace cc::test {
+namespace {
+
+using Lists = std::vector<std::vector<Item*>>;
+
+Lists matchesByWalk(const Board& b, FIND_DIRECTION d, int matches) {
+    Lists out;
+    std::vector<Item*> run;
+    for (int i = 0; i < b.rows(); ++i)
+        for (int j = 0; j < b.columns(); ++j)
+            if (b.GetNode(i, j)->FindMatches(d, matches, run) && static_cast<int>(run.size()) >= matches)
+                out.push_back(run);
+    return out;
+}
+
+Lists matchesBySearch(const Board& b, FIND_DIRECTION d, int matches) {
+    const MatchLists lists = b.GetMatches(d, matches);
+    Lists out;
+    for (std::size_t k = 0; k < lists.size(); ++k) out.emplace_back(lists[k].begin(), lists[k].end());
+    return out;
+}
+
+// Compares every direction at the run lengths the game asks for and two it does not; the number
+// of lists the walk found.
+std::size_t compareSearches(const Board& b, const std::string& when) {
+    std::size_t found = 0;
+    for (FIND_DIRECTION d : {FIND_DIRECTION::NONE, FIND_DIRECTION::ROW, FIND_DIRECTION::COLUMN})
+        for (int matches : {2, 3, 4, 5}) {
+            const Lists walk = matchesByWalk(b, d, matches);
+            EXPECT_EQ(matchesBySearch(b, d, matches), walk)
+                << when << " direction " << static_cast<int>(d) << " matches " << matches;
+            found += walk.size();
+        }
+    return found;
+}
+
+// The colour hint of the plain search through the cells, for the colours in `colours` order: the
+// mover and its two partners, or nothing.
+std::vector<ItemRef> hintByWalk(Board& b, const std::vector<int>& colours) {
+    auto colour = [&](int r, int c) {
+        const Node* n = b.GetNode(r, c);
+        return n && n->item && n->item->Matchable() ? n->item->color : INT_MIN;
+    };
+    auto movable = [&](int r, int c) {
+        const Node* n = b.GetNode(r, c);
+        return n && n->item && n->item->Movable();
+    };
+    auto refs = [&](std::initializer_list<std::pair<int, int>> at) {
+        std::vector<ItemRef> out;
+        for (auto [r, c] : at) out.push_back(b.GetNode(r, c)->item->ref());
+        return out;
+    };
+    // The mover's offset, then the partners', from the cell B the mover enters.
+    const int shapes[12][6] = {
+        {+1, 0, 0, -1, 0, -2}, {-1, 0, 0, -1, 0, -2}, {+1, 0, 0, +1, 0, +2}, {-1, 0, 0, +1, 0, +2},
+        {0, +1, -1, 0, -2, 0}, {0, +1, +1, 0, +2, 0}, {0, -1, -1, 0, -2, 0}, {0, -1, +1, 0, +2, 0},
+        {0, -1, 0, +1, 0, +2}, {0, +1, 0, -1, 0, -2}, {-1, 0, +1, 0, +2, 0}, {+1, 0, -1, 0, -2, 0},
+    };
+    for (int k : colours)
+        for (int c = 0; c < b.columns(); ++c)
+            for (int r = 0; r < b.rows(); ++r) {
+                if (!movable(r, c)) continue;
+                for (const auto& s : shapes)
+                    if (colour(r + s[0], c + s[1]) == k && movable(r + s[0], c + s[1]) &&
+                        colour(r + s[2], c + s[3]) == k && colour(r + s[4], c + s[5]) == k)
+                        return refs({{r + s[0], c + s[1]}, {r + s[2], c + s[3]}, {r + s[4], c + s[5]}});
+                // Try 13: the sides of colour k in the order left, right, top, bottom.
+                std::vector<std::pair<int, int>> got;
+                int h = 0;
+                for (auto [dr, dc] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
+                    if (colour(r + dr, c + dc) == k) {
+                        got.emplace_back(r + dr, c + dc);
+                        h += dr == 0;
+                    }
+                auto moves = [&](std::size_t g) { return movable(got[g].first, got[g].second); };
+                if (got.size() == 3 && h == 1 && moves(0)) return refs({got[0], got[1], got[2]});
+                if (got.size() == 3 && h == 2 && moves(2)) return refs({got[0], got[1], got[2]});
+                if (got.size() == 4) {
+                    if (moves(0)) return refs({got[0], got[2], got[3]});
+                    if (moves(1)) return refs({got[1], got[2], got[3]});
+                    if (moves(2)) return refs({got[0], got[1], got[2]});
+                    if (moves(3)) return refs({got[0], got[1], got[3]});
+                }
+            }
+    return {};
+}
+
+// Asks the colour hint search and the plain one about the board as it is, leaving the game as it
+// was (the random source, the level's colour order and the hint); whether a hint was found.
+bool compareHints(Board& b, const std::string& when) {
+    Random& random = b.engine().random;
+    const Random::State draws = random.state();
+    std::vector<int>& colours = b.levelLoader().usingColors;
+    const std::vector<int> order = colours;
+    const std::vector<ItemRef> shown = b.hintItems;
+    const bool found = b.GetHintByColor();
+    EXPECT_EQ(found, !b.hintItems.empty()) << when;
+    EXPECT_EQ(b.hintItems, hintByWalk(b, colours)) << when;  // in the order the search drew
+    random.setState(draws);
+    colours = order;
+    b.hintItems = shown;
+    return found;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Compared {
+    std::size_t lists = 0;  // found by the match walk
+    int boards = 0, hints = 0;
+};
+
+// Plays `moves` random standing swaps of a level, comparing at rest and in every frame until the
+// board takes input again.
+Compared compareWhilePlaying(const std::string& level, std::uint64_t seed, int moves) {
+    BoardKit kit(seed, true);
+    const LevelLoadResult loaded = kit.loadText(level);
+    EXPECT_TRUE(loaded.ok) << loaded.error;
+    if (!loaded.ok) return {};
+    kit.play();
+    Board& b = kit.board();
+    Random choice(seed);
+    std::vector<SwapMove> swaps;
+    Compared done;
+    auto compare = [&](const std::string& when) {
+        done.lists += compareSearches(b, when);
+        done.hints += compareHints(b, when);
+        ++done.boards;
+    };
+    for (int m = 0; m < moves && b.levelEnd == LevelEnd::None; ++m) {
+        compare("before move " + std::to_string(m));
+        findStandingSwaps(b, swaps);
+        if (swaps.empty()) break;
+        const SwapMove& s = swaps[static_cast<std::size_t>(choice.range(0, static_cast<int>(swaps.size())))];
+        const int dr = s.direction == SWAP_DIRECTION::BOTTOM ? 1 : 0, dc = s.direction == SWAP_DIRECTION::RIGHT ? 1 : 0;
+        kit.drag(s.row, s.column, kit.canvasOfCell(s.row + dr, s.column + dc) - kit.canvasOfCell(s.row, s.column));
+        for (int f = 0; f < 60 * 60 && !(kit.idle() && (b.acceptsInput() || b.levelEnd != LevelEnd::None)); ++f) {
+            kit.game().frame(1.0 / 60.0);
+            compare("move " + std::to_string(m) + " frame " + std::to_string(f));
+        }
+    }
+    return done;
+}
+
+TEST(TableSearch, TheTablesGiveTheAnswersOfTheCellWalksThroughWholeGames) {
+    Compared all = compareWhilePlaying(fileText(defaultResourceRoot() / "data" / "levels" / "999.json"), 7, 15);
+    for (int number = 3; number <= 500; number += 37) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        const Compared one = compareWhilePlaying(
+            fileText(defaultResourceRoot() / "data" / "levels" / (std::to_string(number) + ".json")),
+            static_cast<std::uint64_t>(number), 8);
+        all.lists += one.lists;
+        all.boards += one.boards;
+        all.hints += one.hints;
+    }
+    // The games formed runs and hints to compare, and boards without a hint as well.
+    EXPECT_GT(all.lists, 2000u);
+    EXPECT_GT(all.hints, 100);
+    EXPECT_GT(all.boards - all.hints, 100);
+}
+
+// One piece linked from two cells of a run ends the walk at its second cell: the row list from
+// the first blue holds (0,0) (0,1) only, too short, so that cell gives its column run instead.
+TEST(TableSearch, APieceLinkedTwiceIsCountedOnceAsTheWalkDoes) {
+    BoardKit kit;
+    ASSERT_TRUE(kit.load({.items = {"blue blue red blue", "blue green blue green", "red red green red"}}));
+    Board& b = kit.start();
+    Node& twice = *b.GetNode(0, 2);
+    Item* red = twice.item;
+    twice.item = b.GetNode(0, 0)->item;  // (0,0) and (0,2) link the same blue
+    compareSearches(b, "one blue in two cells of a row");
+    twice.item = red;
+    Node& below = *b.GetNode(2, 0);
+    Item* blue = below.item;
+    below.item = b.GetNode(0, 0)->item;  // and in two cells of a column
+    compareSearches(b, "one blue in two cells of a column");
+    below.item = blue;
+    EXPECT_EQ(matchesBySearch(b, FIND_DIRECTION::NONE, 3), matchesByWalk(b, FIND_DIRECTION::NONE, 3));
+}
+
+}  // namespace
+}  // namespace cc::test
