@@ -13,8 +13,6 @@ GameObject::GameObject(World& world, ObjectId id, std::string name)
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::parent() const { return world_->get(parent_); }
-
 GameObject* GameObject::child(std::size_t index) const {
     return index < children_.size() ? world_->get(children_[index]) : nullptr;
 }
@@ -28,6 +26,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     world_->detachFromParent(*this);
     if (newParent) {
         parent_ = newParent->id_;
+        parentSlot_ = newParent;
         newParent->children_.push_back(id_);
         for (GameObject* p = newParent; p; p = p->parent()) {
             p->touchBelow_ += touchBelow_;
@@ -35,6 +34,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
         }
     } else {
         parent_ = {};
+        parentSlot_ = nullptr;
         world_->roots_.push_back(id_);
     }
     refreshActiveInTree();
@@ -203,6 +203,7 @@ void GameObject::clearForReuse() {
     mask.reset();
     particles.reset();
     parent_ = {};
+    parentSlot_ = nullptr;
     localPosition = {};
     localRotation = 0;
     localScale = {1, 1, 1};

@@ -58,7 +58,14 @@ public:
     World& world() const { return *world_; }
 
     // Hierarchy.
-    GameObject* parent() const;
+    // Inline, and without the world's lookup: the transform queries and the parts' walks ask it at
+    // every step up. The parent's slot stays put (the world keeps objects in place), and its
+    // generation tells whether it still holds that parent.
+    GameObject* parent() const {
+        return parentSlot_ && parentSlot_->id_.generation == parent_.generation && parentSlot_->alive_
+                   ? parentSlot_
+                   : nullptr;
+    }
     // Moves the object under `parent` (nullptr: a root of the current scene), last among its
     // siblings. With keepWorldPosition the world position stays; otherwise the local one does.
     void setParent(GameObject* parent, bool keepWorldPosition = false);
@@ -180,6 +187,7 @@ private:
     World* world_;
     ObjectId id_;
     ObjectId parent_{};
+    GameObject* parentSlot_ = nullptr;  // where parent_ lives (see parent())
     std::string name_;
     std::vector<ObjectId> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -63,7 +63,7 @@ TaskId TaskScheduler::start(ObjectId owner, std::string name, Task task) {
     if (!h) return 0;
     h.promise().scheduler = this;
     const TaskId id = nextId_++;
-    entries_.push_back(Entry{h, h, owner, std::move(name), id, Phase::None, false, false, false});
+    entries_.push_back(Entry{h, h, owner, std::move(name), id, 0, Phase::None, false, false, false});
     ++waiting_[static_cast<std::size_t>(Phase::None)];
     if (!ownerAlive(owner)) {
         ++orphanStarts_;
@@ -86,6 +86,7 @@ TaskId TaskScheduler::start(ObjectId owner, std::string name, Task task) {
 
 void TaskScheduler::markStopped(Entry& e) {
     if (!e.root || e.stopped) return;
+    untime(e);
     e.stopped = true;
     ++stoppedCount_;
 }
@@ -184,21 +185,51 @@ void TaskScheduler::track(Entry& e) {
     while (leaf.promise().child) leaf = leaf.promise().child;
     e.leaf = leaf;
     const detail::WaitState& w = leaf.promise().wait;
-    const Phase phase = phaseOf(w.kind);
+    const bool polled = w.kind == detail::WaitKind::Until;
+    const bool perFrame = w.kind == detail::WaitKind::Frame || w.kind == detail::WaitKind::EndOfFrame ||
+                          w.kind == detail::WaitKind::FixedStep || (polled && w.pollInterval == 0);
+    const bool timed = w.kind == detail::WaitKind::Seconds || (polled && w.pollInterval > 0);
+    retime(e, phaseOf(w.kind), perFrame, timed, timed ? w.wakeAt : 0);
+}
+
+void TaskScheduler::retime(Entry& e, Phase phase, bool perFrame, bool timed, Nanos wakeAt) {
     --waiting_[static_cast<std::size_t>(e.phase)];
     ++waiting_[static_cast<std::size_t>(phase)];
+    if (e.perFrame) {
+        --perFrameCount_;
+        if (e.phase == Phase::Frame) --frameEveryFrame_;
+    }
+    if (perFrame) {
+        ++perFrameCount_;
+        if (phase == Phase::Frame) ++frameEveryFrame_;
+    }
+    const bool heldEarliest = e.timed && e.wakeAt == timedMin_;
     e.phase = phase;
-    const bool polled = w.kind == detail::WaitKind::Until;
-    e.perFrame = w.kind == detail::WaitKind::Frame || w.kind == detail::WaitKind::EndOfFrame ||
-                 w.kind == detail::WaitKind::FixedStep || (polled && w.pollInterval == 0);
-    e.timed = w.kind == detail::WaitKind::Seconds || (polled && w.pollInterval > 0);
+    e.perFrame = perFrame;
+    e.timed = timed;
+    e.wakeAt = wakeAt;
+    if (!timedKnown_) return;
+    if (timed && wakeAt <= timedMin_) timedMin_ = wakeAt;
+    else if (heldEarliest) timedKnown_ = false;  // another entry may hold the earliest now
 }
+
+void TaskScheduler::untime(Entry& e) {
+    if (e.perFrame) {
+        --perFrameCount_;
+        if (e.phase == Phase::Frame) --frameEveryFrame_;
+    }
+    if (e.timed && e.wakeAt == timedMin_) timedKnown_ = false;
+    e.perFrame = e.timed = false;
+}
+
+bool TaskScheduler::framePassIdle() { return frameEveryFrame_ == 0 && nextTimedWake() > clock_.nowNs(); }
 
 void TaskScheduler::finish(Entry& e) {
     Task::Handle h = std::exchange(e.root, nullptr);
     needsCompact_ = true;
     if (!h) return;
     // The counts first: the frame's destructors may start or stop tasks.
+    untime(e);
     --waiting_[static_cast<std::size_t>(e.phase)];
     e.phase = Phase::None;
     if (e.stopped) --stoppedCount_;
@@ -222,9 +253,11 @@ void TaskScheduler::compact() {
 }
 
 void TaskScheduler::run(Phase phase) {
-    // Nothing waits in this phase, nothing is to be ended: the pass would only look (most frames'
-    // fixed-step and end-of-frame passes).
-    if (waiting_[static_cast<std::size_t>(phase)] == 0 && stoppedCount_ == 0 && !ownersMayBeGone()) {
+    // Nothing waits in this phase (most frames' fixed-step and end-of-frame passes) or nothing in
+    // it is due (a frame run for a tween's end while the tasks sleep), and nothing is to be ended:
+    // the pass would only look.
+    if (stoppedCount_ == 0 && !ownersMayBeGone() &&
+        (waiting_[static_cast<std::size_t>(phase)] == 0 || (phase == Phase::Frame && framePassIdle()))) {
         if (depth_ == 0 && needsCompact_) {
             std::erase_if(entries_, [](const Entry& e) { return !e.root; });
             needsCompact_ = false;
@@ -243,10 +276,17 @@ void TaskScheduler::run(Phase phase) {
             finish(e);
             continue;
         }
-        // Each phase serves its own kinds of wait; the others are passed over before the full look.
-        if (e.phase != phase) continue;
+        // Each phase serves its own kinds of wait; the others, and timed waits whose time has not
+        // come (ready() would give false at once), are passed over before the full look.
+        if (e.phase != phase || (e.timed && clock_.nowNs() < e.wakeAt)) continue;
         const Task::Handle leaf = e.leaf;  // `e` is not used past ready(): a look may start a task
-        if (!ready(leaf.promise().wait, phase)) continue;
+        detail::WaitState& w = leaf.promise().wait;
+        if (!ready(w, phase)) {
+            // A poll that keeps waiting looks again an interval on.
+            if (Entry& again = entries_[i]; again.timed && again.wakeAt != w.wakeAt)
+                retime(again, again.phase, again.perFrame, true, w.wakeAt);
+            continue;
+        }
         leaf.resume();
         Entry& after = entries_[i];  // the vector may have grown while the task ran
         if (after.root.done() || after.stopped) finish(after);
@@ -268,50 +308,58 @@ void TaskScheduler::runFixedStep() { run(Phase::Fixed); }
 void TaskScheduler::runFrame() { run(Phase::Frame); }
 void TaskScheduler::runEndOfFrame() { run(Phase::EndOfFrame); }
 
-bool TaskScheduler::hasPerFrameWaiters() const {
-    for (const auto& e : entries_)
-        if (e.root && !e.stopped && e.perFrame) return true;
-    return false;
-}
-
 Nanos TaskScheduler::nextTimedWake() const {
-    Nanos best = INT64_MAX;
-    for (const auto& e : entries_)
-        if (e.root && !e.stopped && e.timed) best = std::min(best, e.leaf.promise().wait.wakeAt);
-    return best;
+    if (!timedKnown_) {
+        // Only entries holding a task that is not stopped are timed (untime).
+        Nanos best = INT64_MAX;
+        for (const auto& e : entries_)
+            if (e.timed) best = std::min(best, e.wakeAt);
+        timedMin_ = best;
+        timedKnown_ = true;
+    }
+    return timedMin_;
 }
 
 bool TaskScheduler::settlePlainPolls(Nanos at, std::uint64_t frame) {
     // Two passes: nothing moves on unless the whole frame can go unrun. A task to be ended (stopped,
-    // or its owner gone) ends in a run frame's pass, in that pass's order.
+    // or its owner gone) ends in a run frame's pass, in that pass's order. The first pass also
+    // works out the earliest wake after the settling, so the skip's next look needs no walk.
     settling_.clear();
     const bool ownersUnsure = ownersMayBeGone();
-    for (const auto& e : entries_) {
+    Nanos earliest = INT64_MAX;  // of the timed waits left as they are
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
         if (!e.root) continue;
         if (e.stopped || (ownersUnsure && !ownerAlive(e.owner))) return false;
-        detail::WaitState& w = e.leaf.promise().wait;
-        switch (w.kind) {
-            case detail::WaitKind::Seconds:
-                if (frame > w.afterFrame && at >= w.wakeAt) return false;
-                break;
-            case detail::WaitKind::Until:
-                if (w.pollInterval == 0) return false;
-                if (frame <= w.afterFrame || at < w.wakeAt) break;
-                // The order of looks within the frame cannot matter: the predicates read plain
-                // state, and none of them resumes its task (that would end the settling).
-                if (!w.plainState || w.predicate() == w.untilValue) return false;
-                settling_.push_back(&w);
-                break;
-            case detail::WaitKind::Frame:
-            case detail::WaitKind::EndOfFrame:
-            case detail::WaitKind::FixedStep: return false;
+        // Frame, EndOfFrame, FixedStep and polls of every frame: the frame has work.
+        if (e.perFrame) return false;
+        if (!e.timed) continue;
+        if (at < e.wakeAt) {
+            earliest = std::min(earliest, e.wakeAt);
+            continue;
         }
+        detail::WaitState& w = e.leaf.promise().wait;
+        if (frame <= w.afterFrame) {
+            earliest = std::min(earliest, e.wakeAt);
+            continue;
+        }
+        if (w.kind != detail::WaitKind::Until) return false;  // a Seconds wait ends in this frame
+        // The order of looks within the frame cannot matter: the predicates read plain state, and
+        // none of them resumes its task (that would end the settling).
+        if (!w.plainState || w.predicate() == w.untilValue) return false;
+        settling_.push_back(i);
     }
     // The same arithmetic as ready(): the next look one interval after this frame.
-    for (detail::WaitState* w : settling_) {
-        w->afterFrame = frame;
-        w->wakeAt = at + w->pollInterval;
+    for (std::size_t i : settling_) {
+        Entry& e = entries_[i];
+        detail::WaitState& w = e.leaf.promise().wait;
+        w.afterFrame = frame;
+        w.wakeAt = at + w.pollInterval;
+        e.wakeAt = w.wakeAt;
+        earliest = std::min(earliest, e.wakeAt);
     }
+    timedMin_ = earliest;
+    timedKnown_ = true;
     return true;
 }
 

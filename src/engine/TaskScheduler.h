@@ -51,7 +51,7 @@ public:
     void runEndOfFrame();
 
     // True when some task looks at the world every frame (per-frame waits and predicates).
-    bool hasPerFrameWaiters() const;
+    bool hasPerFrameWaiters() const { return perFrameCount_ > 0; }
     // The earliest moment a timed wait ends; INT64_MAX when none.
     Nanos nextTimedWake() const;
     // For a skip in virtual time (Engine::advanceNs): when all that the frame numbered `frame`,
@@ -77,6 +77,9 @@ private:
         ObjectId owner;
         std::string name;
         TaskId id = 0;
+        // While timed: leaf's wakeAt, copied so that the passes and nextTimedWake can pass over a
+        // wait whose time has not come without reading the coroutine's frame.
+        Nanos wakeAt = 0;
         Phase phase = Phase::None;  // the one phase in which leaf's wait can end
         bool perFrame = false;      // the wait looks at every frame (hasPerFrameWaiters)
         bool timed = false;         // the wait ends or looks at a time (nextTimedWake)
@@ -88,6 +91,13 @@ private:
     static Phase phaseOf(detail::WaitKind kind);
     bool ready(detail::WaitState& wait, Phase phase) const;
     void track(Entry& e);
+    // Sets what `e` (holding a task, not stopped) waits for as counted by hasPerFrameWaiters,
+    // nextTimedWake and the frame pass's shortcut.
+    void retime(Entry& e, Phase phase, bool perFrame, bool timed, Nanos wakeAt);
+    // `e` stops counting there (it is stopped or ends).
+    void untime(Entry& e);
+    // The frame pass would resume nothing: no wait in it looks every frame, no timed one is due.
+    bool framePassIdle();
     void markStopped(Entry& e);
     void finish(Entry& e);
     void compact();
@@ -100,11 +110,20 @@ private:
     World& world_;
     FramePool framePool_;  // before the entries: it outlives the frames they hold
     std::vector<Entry> entries_;
-    std::vector<detail::WaitState*> settling_;  // settlePlainPolls' scratch, kept to spare allocations
+    std::vector<std::size_t> settling_;  // settlePlainPolls' scratch (entry indices), kept to spare allocations
     // Entries holding a task, by the phase their wait can end in (Phase::None: not yet tracked):
     // a phase without any, with nothing stopped and no owner gone, has nothing to do.
     std::array<std::size_t, 4> waiting_{};
     std::size_t stoppedCount_ = 0;  // entries marked stopped that still hold their task
+    // Of the entries holding a task that is not stopped: those whose wait looks every frame, those
+    // of them in the frame phase, and (while timedKnown_) the earliest wakeAt of the timed ones.
+    // Kept as the waits change, so that the questions before a skip and a frame pass with nothing
+    // due cost no walk of the entries; the earliest wake is worked out again only when the entry
+    // that held it woke or ended.
+    std::size_t perFrameCount_ = 0;
+    std::size_t frameEveryFrame_ = 0;
+    mutable Nanos timedMin_ = INT64_MAX;
+    mutable bool timedKnown_ = true;
     std::uint64_t ownersSeenAt_ = 0;  // World::taskOwnersLost when all owners were last seen alive
     std::uint64_t orphanStarts_ = 0;  // tasks started under an owner already gone
     TaskId nextId_ = 1;

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cc {
 
@@ -25,6 +26,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
     ++live_;
     if (parent && parent->alive_) {
         object->parent_ = parent->id_;
+        object->parentSlot_ = parent;
         object->space_ = parent->space_;
         object->activeInTree_ = parent->activeInTree_;
         parent->children_.push_back(object->id_);
@@ -49,6 +51,7 @@ void World::detachFromParent(GameObject& object) {
     auto it = std::find(list.begin(), list.end(), object.id_);
     if (it != list.end()) list.erase(it);
     object.parent_ = {};
+    object.parentSlot_ = nullptr;
 }
 
 void World::markDestroyed(GameObject& object) {
@@ -72,9 +75,11 @@ void World::destroy(ObjectId id) {
 
 void World::sweep() {
     // onDestroy may destroy more objects; keep going until nothing is left to free.
+    // The batch and the list trade buffers with a spare, so neither is allocated again in a later
+    // frame (a batch of its own each turn also keeps a sweep from inside onDestroy safe).
     while (!destroyed_.empty()) {
-        std::vector<ObjectId> batch;
-        batch.swap(destroyed_);
+        std::vector<ObjectId> batch = std::exchange(destroyed_, std::move(spareBatch_));
+        destroyed_.clear();
         for (ObjectId id : batch) {
             GameObject& o = objects_[id.index];
             for (std::size_t i = 0; i < o.components_.size(); ++i) o.components_[i]->onDestroy();
@@ -85,6 +90,8 @@ void World::sweep() {
             ++o.id_.generation;
             free_.push_back(id.index);
         }
+        batch.clear();
+        spareBatch_ = std::move(batch);
         stepsDirty_ = true;
     }
     if (stepsDirty_) {
@@ -187,9 +194,10 @@ void World::registerComponent(GameObject& object, Component& component) {
 
 void World::startPending() {
     if (pendingStart_.empty()) return;
-    // Components added while starting wait for the next frame.
-    std::vector<StepEntry> pending;
-    pending.swap(pendingStart_);
+    // Components added while starting wait for the next frame. The list trades buffers with a
+    // spare, as sweep's batch does.
+    std::vector<StepEntry> pending = std::exchange(pendingStart_, std::move(spareStarts_));
+    pendingStart_.clear();
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const StepEntry e = pending[i];
         GameObject* o = get(e.object);
@@ -203,6 +211,8 @@ void World::startPending() {
             e.component->start();
         }
     }
+    pending.clear();
+    spareStarts_ = std::move(pending);
 }
 
 void World::runSteps(std::vector<StepEntry>& list, void (Component::*step)()) {

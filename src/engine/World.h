@@ -101,8 +101,10 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<ObjectId> roots_;
     std::vector<ObjectId> destroyed_;
+    std::vector<ObjectId> spareBatch_;  // sweep()'s empty batch, kept for its buffer
     std::vector<ObjectId> touchDirty_;  // objects whose touch parts may have changed
     std::vector<StepEntry> pendingStart_, updaters_, lateUpdaters_, fixedUpdaters_;
+    std::vector<StepEntry> spareStarts_;  // startPending's empty list, kept for its buffer
     // Every component in one or more of the three step lists, once: what hasPerFrameComponents and
     // nextStepEvent ask, so a component with several steps (the board has all three) is asked once.
     std::vector<StepEntry> steppers_;

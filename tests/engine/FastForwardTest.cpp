@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/TestEngine.h"
 
@@ -167,6 +173,137 @@ TEST(FastForwardTest, PollsOfPlainStateLookedAtWhileSkippingResumeInTheFramesOfS
     EXPECT_NE(a.find("saw it at the next look"), std::string::npos);
     // The long wait's 73 looks that found the counter raised took no frame of their own.
     EXPECT_LT(skipped, 40u) << "frames run of " << stepped;
+}
+
+// A crowd of tasks on random waits that stop one another, lose their owners, start more tasks
+// (from tasks and from tween callbacks) and poll a shared counter. Stepping frame by frame, every
+// wake is checked against the rule of its wait; skipping must then give the same log.
+struct Crowd {
+    Engine& e;
+    bool stepping;
+    std::ostringstream log;
+    int busy = 0;
+    int started = 0;
+    std::map<int, TaskId> ids;
+    std::set<int> stopped;
+    std::vector<ObjectId> owners;
+    std::vector<std::string> faults;
+
+    void check(bool ok, int who, const char* what) {
+        if (stepping && !ok)
+            faults.push_back(std::to_string(e.clock.frameCount()) + ": " + std::to_string(who) + ' ' + what);
+    }
+    void spawn(int rounds);
+};
+
+Task lowerLater(Crowd& c, double seconds) {
+    co_await Seconds(seconds);
+    --c.busy;
+}
+
+Task member(Crowd& c, int who, ObjectId owner, int rounds) {
+    Engine& e = c.e;
+    const Nanos dt = toNanos(kFrame);
+    for (int r = 0; r < rounds; ++r) {
+        int kind = e.random.range(0, 14);
+        if (kind >= 9) kind = 0;  // plain waits are the most common, as in a game
+        const Nanos began = e.clock.nowNs();
+        const std::uint64_t frame = e.clock.frameCount();
+        switch (kind) {
+            case 0: {
+                const double s = e.random.range(0, 40) * 0.01;
+                co_await Seconds(s);
+                const Nanos due = began + toNanos(s);
+                c.check(e.clock.nowNs() >= due && (e.clock.frameCount() == frame + 1 || e.clock.nowNs() - dt < due),
+                        who, "seconds woke late or early");
+                break;
+            }
+            case 1:
+                co_await NextFrame();
+                c.check(e.clock.frameCount() == frame + 1, who, "next frame");
+                break;
+            case 2: co_await EndOfFrame(); break;
+            case 3: co_await NextFixedStep(); break;
+            case 4: {  // a plain-state poll: its looks come one interval apart
+                ++c.busy;
+                e.tasks.start("lower", lowerLater(c, e.random.range(0, 30) * 0.02));  // owned by the game: it always lowers
+                Nanos lastLook = began;
+                co_await WhileTrue([&c, &e, &lastLook, who, dt] {
+                    if (c.stepping) {
+                        const Nanos due = lastLook + toNanos(0.1), now = e.clock.nowNs();
+                        c.check(now == lastLook || (now >= due && now - dt < due), who, "poll looked off its interval");
+                        lastLook = now;
+                    }
+                    return c.busy > 0;
+                }, 0.1).readsPlainState();
+                break;
+            }
+            case 5:  // a poll of every frame, then one that is not of plain state
+                co_await Until([&e, frame] { return e.clock.frameCount() >= frame + 3; });
+                c.check(e.clock.frameCount() == frame + 3, who, "until");
+                co_await WhileTrue([&c] { return c.busy > 1; }, 0.05);
+                break;
+            case 6:
+                if (!c.ids.empty()) {
+                    auto it = c.ids.begin();
+                    std::advance(it, e.random.range(0, static_cast<int>(c.ids.size())));
+                    c.stopped.insert(it->first);
+                    e.tasks.stop(it->second);
+                }
+                co_await Seconds(0.05);
+                break;
+            case 7: {  // now and then an owner dies (its tasks end unresumed); a new one takes its place
+                const auto k = static_cast<std::size_t>(e.random.range(0, static_cast<int>(c.owners.size())));
+                if (e.random.range(0, 4) == 0) {
+                    e.world.destroy(c.owners[k]);
+                    c.owners[k] = e.world.create("Owner").id();
+                }
+                co_await NextFrame();
+                break;
+            }
+            case 8: {
+                const int more = e.random.range(1, 4);
+                e.tweens.value(nullptr, 0, 1, e.random.range(0, 30) * 0.013).onComplete([&c, more] { c.spawn(more); });
+                c.spawn(more);
+                co_await Seconds(e.random.range(0, 5) * 0.1);
+                break;
+            }
+        }
+        c.check(!c.stopped.count(who), who, "resumed after its stop");
+        c.check(!owner.valid() || e.world.alive(owner), who, "resumed after its owner died");
+        c.log << e.clock.frameCount() << ' ' << who << ' ' << kind << '\n';
+    }
+}
+
+void Crowd::spawn(int rounds) {
+    const int who = started++;
+    const ObjectId owner = owners[static_cast<std::size_t>(e.random.range(0, static_cast<int>(owners.size())))];
+    const TaskId id = e.tasks.start(owner, "member", member(*this, who, owner, rounds));
+    if (e.tasks.running(id)) ids[who] = id;
+}
+
+std::string playCrowd(std::uint64_t seed, bool skip, std::vector<std::string>& faults) {
+    test::TestEngine tg(seed);
+    Crowd c{tg.game(), !skip, {}, 0, 0, {}, {}, {}, {}};
+    for (int i = 0; i < 8; ++i) c.owners.push_back(tg->world.create("Owner").id());
+    for (int i = 0; i < 16; ++i) c.spawn(25);
+    for (int frames = 0; (tg->tasks.count() > 0 || tg->tweens.count() > 0) && frames < 200000; ++frames) {
+        if (skip) tg->advance(kFrame);
+        else tg->frame(kFrame);
+    }
+    c.log << "end frame " << tg->clock.frameCount() << " started " << c.started;
+    faults = c.faults;
+    return c.log.str();
+}
+
+TEST(FastForwardTest, ACrowdOfTasksWakesByItsRulesAndTheSameWayWhenSkipping) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        std::vector<std::string> faults, none;
+        const std::string stepped = playCrowd(seed, false, faults);
+        EXPECT_TRUE(faults.empty()) << "seed " << seed << ": " << faults.size() << " faults, first " << faults.front();
+        EXPECT_EQ(stepped, playCrowd(seed, true, none)) << "seed " << seed;
+        EXPECT_GT(std::count(stepped.begin(), stepped.end(), '\n'), 120) << "seed " << seed << '\n' << stepped.substr(stepped.rfind('\n'));
+    }
 }
 
 TEST(FastForwardTest, NothingIsSkippedWhileInputIsQueuedOrAComponentWantsTheFrame) {
