@@ -46,6 +46,15 @@ bool isTarget(const LevelLoader& level, TARGET_TYPE type) {
 // --- damage from a destroyed neighbour ------------------------------------------------------
 
 void Board::DestroyNeighborItems(Item& item) {
+    // Most destroyed pieces have no blocker beside them: one look at the four neighbours settles
+    // that before the three passes below each look again.
+    if (!damagesNeighbours(*this, item) || !item.node) return;
+    const Node& n = *item.node;
+    bool blockerBeside = false;
+    for (const Node* side : {GetNode(n.i - 1, n.j), GetNode(n.i, n.j + 1), GetNode(n.i + 1, n.j), GetNode(n.i, n.j - 1)})
+        if (side && side->item && (side->item->IsMarshmallow() || side->item->IsChocolate() || side->item->IsRockCandy()))
+            blockerBeside = true;
+    if (!blockerBeside) return;
     DestroyMarshmallow(item);
     DestroyChocolate(item);
     DestroyRockCandy(item);

@@ -24,9 +24,13 @@ constexpr float kAtTarget = 0.1f;  // a piece this close to its target counts as
 // A view this close to its cell's position is at rest there: nothing to fall.
 bool restsAt(Vec3 at, Vec3 target) { return std::fabs(at.x - target.x) <= kAtTarget && std::fabs(at.y - target.y) <= kAtTarget; }
 
+// Walks the column in the cell array by its stride rather than looking each cell up by row and
+// column: both drop passes ask it of every column at every wave.
 int lowestGap(const Board& board, int j) {
+    const int columns = board.columns();
+    const Node* column = board.nodes.data() + j;
     for (int i = board.rows() - 1; i >= 0; --i)
-        if (const Node* n = board.GetNode(i, j); n && !n->item && n->CanStoreItem()) return i;
+        if (const Node& n = column[static_cast<std::ptrdiff_t>(i) * columns]; !n.item && n.CanStoreItem()) return i;
     return -1;
 }
 }  // namespace
@@ -187,12 +191,13 @@ void Board::DropItems() {
         for (int i = rows_ - 1; i >= 0; --i) {
             Item* piece = nodes[static_cast<std::size_t>(i) * columns + j].item;
             if (!piece || piece->dropping || !piece->node) continue;
-            const GameObject* v = world.get(piece->view);
+            GameObject* v = world.get(piece->view);
             if (!v) continue;
             const Node& at = *piece->node;
             const Vec3 target{first.x + NodeSize() * static_cast<float>(at.j), first.y - NodeSize() * static_cast<float>(at.i), 0};
             if (piece->dropPath.size() < 2 && restsAt(v->localPosition, target)) continue;
-            piece->Drop();
+            // Item::Drop would repeat the tests just made (the same view, the same cell position).
+            piece->Fall(*v, target);
         }
 }
 
@@ -202,27 +207,26 @@ void Item::Drop() {
     if (!v || !node) return;
     // Every piece is asked after each drop and most have not moved: they leave before anything
     // else is worked out.
-    const Vec3 at = v->localPosition;
     const Vec3 target = node->position();
-    if (dropPath.size() < 2 && restsAt(at, target)) return;
+    if (dropPath.size() < 2 && restsAt(v->localPosition, target)) return;
+    Fall(*v, target);
+}
+
+void Item::Fall(GameObject& v, Vec3 target) {
+    const Vec3 at = v.localPosition;
     dropping = true;
     Board* b = board;
     const ItemRef r = ref();
     const double perCell = b->game().configure().dropTime;
-    auto onStart = [b, r] {
-        if (Item* it = b->get(r)) it->OnStartDrop();
-    };
+    // OnStartDrop does nothing, so the fall sets no start callback (the tween's start is an event
+    // of its own all the same).
     auto onComplete = [b, r] {
         if (Item* it = b->get(r)) it->OnCompleteDrop();
     };
     TweenEngine& tweens = b->engine().tweens;
     if (dropPath.size() < 2) {
         ++b->droppingItems;
-        tweens.moveTo(*v, target, (at.y - target.y) / kCell * perCell)
-            .local()
-            .ease(Ease::Linear)
-            .onStart(onStart)
-            .onComplete(onComplete);
+        tweens.moveTo(v, target, (at.y - target.y) / kCell * perCell).local().ease(Ease::Linear).onComplete(onComplete);
         return;
     }
     ++b->droppingItems;
@@ -232,10 +236,9 @@ void Item::Drop() {
         d -= kCell;
         dropPath.insert(dropPath.begin(), dropPath.front() + Vec3{0, kCell, 0});
     }
-    tweens.movePath(*v, dropPath, (at.y - dropPath.back().y) / kCell * perCell)
+    tweens.movePath(v, dropPath, (at.y - dropPath.back().y) / kCell * perCell)
         .local()
         .ease(Ease::Linear)
-        .onStart(onStart)
         .onComplete(onComplete);
 }
 

@@ -69,8 +69,8 @@ std::optional<Item*> Board::ItemAtFromViews(Vec2 canvasPoint) const {
     std::uint32_t viewTargets = views_.pooledTouchTargets();
     const GameObject* found = nullptr;
     bool overlap = false;
-    for (const auto& [id, look] : views_.inPlay()) {
-        const GameObject* v = world.get(id);
+    for (const ItemViews::InPlay& e : views_.inPlay()) {
+        const GameObject* v = world.get(e.view);
         if (!v || v->parent() != &root || !v->collider || v->touchTargetsBelow() != 1) return std::nullopt;
         ++viewTargets;
         const Vec2 size = v->collider->size;

@@ -91,6 +91,7 @@ public:
 
     // --- falling ---
     void Drop();
+    // Does nothing: a fall sets no start callback.
     void OnStartDrop() {}
     void OnCompleteDrop();
 
@@ -157,6 +158,9 @@ private:
     void SwapDirection(Vec3 delta);
     bool CheckHelpSwapable(SWAP_DIRECTION direction) const;
     SWAP_DIRECTION DecidedDirection() const;
+    // The fall of a piece that Drop's tests found away from its cell (or on a path): its view and
+    // its cell's position.
+    void Fall(GameObject& view, Vec3 target);
 
     std::uint32_t poolIndex_ = 0;
     std::uint32_t generation_ = 0;

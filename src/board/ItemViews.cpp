@@ -33,7 +33,7 @@ void ItemViews::bind(Engine& engine, ObjectId parent) {
 void ItemViews::setColourSymbols(bool on) {
     symbols_ = on;
     symbolsUsed_ = symbolsUsed_ || on;
-    for (const auto& [view, look] : inPlay_) syncSymbol(view, look);
+    for (const InPlay& e : inPlay_) syncSymbol(e.view, e.look);
 }
 
 void ItemViews::syncSymbol(ObjectId id, ITEM_TYPE look) {
@@ -98,7 +98,7 @@ ObjectId ItemViews::acquire(ITEM_TYPE look, Vec3 localPosition) {
     }
     view->localPosition = localPosition;
     view->setActive(true);
-    inPlay_[view->id()] = look;
+    setInPlay(view->id(), look);
     syncSymbol(view->id(), look);
     return view->id();
 }
@@ -119,7 +119,7 @@ void ItemViews::reskin(ObjectId id, ITEM_TYPE from, ITEM_TYPE to) {
     view->localScale = scale;
     view->localRotation = rotation;
     if (order != wasOrder) view->sortingOrder = order;
-    inPlay_[id] = to;
+    setInPlay(id, to);
     syncSymbol(id, to);
 }
 
@@ -180,8 +180,39 @@ std::uint32_t ItemViews::pooledTouchTargets() const {
     return n;
 }
 
+void ItemViews::setInPlay(ObjectId id, ITEM_TYPE look) {
+    if (id.index >= placeBySlot_.size()) placeBySlot_.resize(id.index + 1, 0);
+    std::uint32_t& place = placeBySlot_[id.index];
+    if (place != 0 && inPlay_[place - 1].view == id) {
+        inPlay_[place - 1].look = look;
+        return;
+    }
+    // A slot whose last view left play unreleased (destroyed with the scene) keeps that entry,
+    // as a map would; the slot now points at its new view.
+    inPlay_.push_back({id, look});
+    place = static_cast<std::uint32_t>(inPlay_.size());
+}
+
+void ItemViews::leavePlay(ObjectId id) {
+    std::size_t at = inPlay_.size();
+    if (id.index < placeBySlot_.size() && placeBySlot_[id.index] != 0 && inPlay_[placeBySlot_[id.index] - 1].view == id)
+        at = placeBySlot_[id.index] - 1;
+    else
+        for (std::size_t k = 0; k < inPlay_.size(); ++k)
+            if (inPlay_[k].view == id) at = k;
+    if (at == inPlay_.size()) return;
+    if (id.index < placeBySlot_.size() && placeBySlot_[id.index] == at + 1) placeBySlot_[id.index] = 0;
+    // The last entry fills the gap.
+    if (at + 1 != inPlay_.size()) {
+        inPlay_[at] = inPlay_.back();
+        const ObjectId moved = inPlay_[at].view;
+        if (placeBySlot_[moved.index] == inPlay_.size()) placeBySlot_[moved.index] = static_cast<std::uint32_t>(at + 1);
+    }
+    inPlay_.pop_back();
+}
+
 void ItemViews::release(ObjectId id, ITEM_TYPE look) {
-    inPlay_.erase(id);
+    leavePlay(id);
     GameObject* view = engine_->world.get(id);
     if (!view) return;
     engine_->tweens.kill(id);

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "board/ItemType.h"
@@ -36,8 +35,13 @@ public:
     // Stops the view's animations, hides it and keeps it for reuse.
     void release(ObjectId view, ITEM_TYPE look);
 
+    // A view in play and the look it shows.
+    struct InPlay {
+        ObjectId view;
+        ITEM_TYPE look;
+    };
     // The views in play with the look each shows (unordered).
-    const std::unordered_map<ObjectId, ITEM_TYPE>& inPlay() const { return inPlay_; }
+    const std::vector<InPlay>& inPlay() const { return inPlay_; }
     // The touch targets in the subtrees of the pooled views (inactive, so never hit).
     std::uint32_t pooledTouchTargets() const;
 
@@ -49,13 +53,19 @@ private:
     const std::shared_ptr<const Template>& templateFor(ITEM_TYPE look);
     void dress(GameObject& view, ITEM_TYPE look, bool hadChildren);
     void syncSymbol(ObjectId view, ITEM_TYPE look);
+    void setInPlay(ObjectId view, ITEM_TYPE look);
+    void leavePlay(ObjectId view);
 
     Engine* engine_ = nullptr;
     ObjectId parent_;
     std::array<std::shared_ptr<const Template>, kItemTypeCount> templates_{};
     std::array<bool, kItemTypeCount> looked_{};
     std::array<std::vector<ObjectId>, kItemTypeCount> free_{};
-    std::unordered_map<ObjectId, ITEM_TYPE> inPlay_;  // the look each view in play shows
+    // The views in play in one array, which the press walks through whole, with each one's place
+    // in it kept by the view's object slot (+1; 0: none), so a piece made or released costs no
+    // hashing and no node of a map.
+    std::vector<InPlay> inPlay_;
+    std::vector<std::uint32_t> placeBySlot_;
     bool symbols_ = false;
     bool symbolsUsed_ = false;  // some view may carry a symbol: views are looked at
 };

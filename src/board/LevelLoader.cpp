@@ -119,32 +119,38 @@ TARGET_TYPE LevelLoader::DataToTargetType(int data) {
 
 namespace {
 // A uniform draw from the pool in which entry i of `kinds` appears weights[i] times (only the
-// kinds `admit` accepts count), without building the pool.
+// kinds `admit` accepts count), without building the pool: the first entry whose running total
+// passes the drawn number, which is where subtracting the counts in turn would stop.
 ITEM_TYPE weightedDraw(Random& random, const std::vector<ITEM_TYPE>& kinds, const std::vector<int>& weights,
-                       bool (*admit)(ITEM_TYPE)) {
-    auto counts = [&](std::size_t i) {
-        const bool kind = admit(kinds[i]);
-        return kind && i < weights.size() && weights[i] > 0 ? weights[i] : 0;
-    };
-    long long pool = 0;
-    for (std::size_t i = 0; i < kinds.size(); ++i) pool += counts(i);
-    if (pool <= 0) return ITEM_TYPE::NONE;  // no colour in use with a weight: a sound file never gets here
-    long long at = random.range(0, static_cast<int>(pool));
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        at -= counts(i);
-        if (at < 0) return kinds[i];
+                       bool (*admit)(ITEM_TYPE), LevelLoader::DrawTable& table) {
+    if (!table.built || table.kinds != kinds || table.weights != weights) {
+        table.kinds = kinds;
+        table.weights = weights;
+        table.ends.clear();
+        long long total = 0;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if (admit(kinds[i]) && i < weights.size() && weights[i] > 0) total += weights[i];
+            table.ends.push_back(total);
+        }
+        table.built = true;
     }
+    const long long pool = table.ends.empty() ? 0 : table.ends.back();
+    if (pool <= 0) return ITEM_TYPE::NONE;  // no colour in use with a weight: a sound file never gets here
+    const long long at = random.range(0, static_cast<int>(pool));
+    for (std::size_t i = 0; i < table.ends.size(); ++i)
+        if (at < table.ends[i]) return kinds[i];
     return ITEM_TYPE::NONE;
 }
 }  // namespace
 
 ITEM_TYPE LevelLoader::RandomCookie() {
-    return weightedDraw(game_.random, usingCookies, cookieWeight, [](ITEM_TYPE t) { return IsCookieType(t); });
+    return weightedDraw(game_.random, usingCookies, cookieWeight, [](ITEM_TYPE t) { return IsCookieType(t); },
+                        cookieDraw_);
 }
 
 ITEM_TYPE LevelLoader::RandomGingerbread() {
     return weightedDraw(game_.random, usingGingerbreads, gingerbreadWeight,
-                        [](ITEM_TYPE t) { return IsGingerbreadType(t); });
+                        [](ITEM_TYPE t) { return IsGingerbreadType(t); }, gingerbreadDraw_);
 }
 
 }  // namespace cc

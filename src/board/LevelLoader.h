@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/LevelDescription.h"
 
@@ -56,9 +57,20 @@ public:
     int RandomColor() { return ColorOfType(RandomCookie()); }
     ITEM_TYPE RandomGingerbread();
 
+    // The pool of a weighted draw, worked out once for the lists it was made from: a new piece
+    // draws its colour at every refill, and summing the weights each time was a good part of
+    // its making. The lists are public and may change, so each draw checks they are the same.
+    struct DrawTable {
+        std::vector<ITEM_TYPE> kinds;
+        std::vector<int> weights;
+        std::vector<long long> ends;  // running total of the counted weights, by entry
+        bool built = false;
+    };
+
 private:
     const std::string* tileName(int key) const;
     Game& game_;
+    DrawTable cookieDraw_, gingerbreadDraw_;
 };
 
 // The tile name of a tile-set image path: the last part after "/", cut at its first ".".

@@ -174,6 +174,52 @@ TEST(LevelLoader, WeightedDrawsFollowTheWeights) {
     for (int k = 0; k < 200; ++k) EXPECT_EQ(kit.loader().RandomGingerbread(), T::GINGERBREAD_2);
 }
 
+// The draw keeps its pool between draws: each draw must still be the one the lists give now, and
+// the same one the running subtraction of the counts gives, after any change to the lists in place.
+TEST(LevelLoader, WeightedDrawsFollowTheListsAsTheyAreNow) {
+    BoardKit kit;
+    ASSERT_TRUE(kit.loadText(fixtureText("basic.json")));
+    LevelLoader& loader = kit.loader();
+    auto reference = [](Random& random, const std::vector<T>& kinds, const std::vector<int>& weights) {
+        long long pool = 0;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (IsCookieType(kinds[i]) && i < weights.size() && weights[i] > 0) pool += weights[i];
+        if (pool <= 0) return T::NONE;
+        long long at = random.range(0, static_cast<int>(pool));
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if (IsCookieType(kinds[i]) && i < weights.size() && weights[i] > 0) at -= weights[i];
+            if (at < 0) return kinds[i];
+        }
+        return T::NONE;
+    };
+    struct Case {
+        std::vector<T> kinds;
+        std::vector<int> weights;
+    };
+    const std::vector<Case> cases = {
+        {{T::COOKIE_1, T::COOKIE_2, T::COOKIE_4}, {4, 4, 2}},
+        {{T::COOKIE_1, T::COOKIE_2, T::COOKIE_4}, {0, 4, 2}},           // same lists, a weight changed
+        {{T::COOKIE_1, T::COOKIE_2, T::COOKIE_4}, {0, 0, 7}},           // one kind left
+        {{T::COOKIE_3, T::COOKIE_2, T::COOKIE_4}, {0, 0, 7}},           // a kind changed, weights kept
+        {{T::COOKIE_1, T::MARSHMALLOW, T::COOKIE_6}, {3, 9, 1}},       // a kind that never counts
+        {{T::COOKIE_1, T::COOKIE_2, T::COOKIE_3, T::COOKIE_5}, {1, 2}},  // fewer weights than kinds
+        {{T::COOKIE_1, T::COOKIE_2}, {0, -3}},                          // nothing to draw
+        {{}, {}},
+        {{T::COOKIE_5, T::COOKIE_6}, {1, 1000}},
+    };
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        loader.usingCookies = cases[c].kinds;
+        loader.cookieWeight = cases[c].weights;
+        for (int k = 0; k < 300; ++k) {
+            Random before = kit.game().random;
+            const T expected = reference(before, cases[c].kinds, cases[c].weights);
+            ASSERT_EQ(loader.RandomCookie(), expected) << "case " << c << ", draw " << k;
+            // The same number of draws from the game's source.
+            ASSERT_EQ(kit.game().random.range(0, 1 << 30), before.range(0, 1 << 30)) << "case " << c;
+        }
+    }
+}
+
 TEST(LevelLoader, ClearKeepsSizeMovesAndNames) {
     BoardKit kit;
     ASSERT_TRUE(kit.loadText(fixtureText("basic.json")));
