@@ -58,13 +58,14 @@ void advanceUntil(Game& game, Done done, std::uint64_t& framesRun) {
 
 // One move of the bench: a random standing swap through the pointer, resolved to rest. Kept out of
 // line so callgrind can count the moves alone: --toggle-collect='*PlayRandomMove*'.
-[[gnu::noinline]] void PlayRandomMove(Game& game, Board& board, Random& choice, std::vector<SwapMove>& moves,
-                                      std::uint64_t& framesRun) {
-    findStandingSwaps(board, moves);
+// The finder's table is kept from move to move, as the bot keeps it.
+[[gnu::noinline]] void PlayRandomMove(Game& game, Board& board, Random& choice, SwapCells& cells,
+                                      std::vector<SwapMove>& moves, std::uint64_t& framesRun) {
+    findStandingSwaps(board, cells, moves);
     if (moves.empty()) {
         // No move left: the hint watch notices within 0.1 s and recolours the board.
         advanceUntil(game, [&] {
-            findStandingSwaps(board, moves);
+            findStandingSwaps(board, cells, moves);
             return board.acceptsInput() && !moves.empty();
         }, framesRun);
     }
@@ -91,12 +92,13 @@ void BM_RandomSwapsToRest(benchmark::State& state) {
     advanceUntil(game, [&] { return board.acceptsInput(); }, framesRun);
 
     Random choice(5);  // picks the moves; the game's own source stays the game's
+    SwapCells cells;
     std::vector<SwapMove> moves;
     const Nanos startTime = game.clock.nowNs();
     const std::uint64_t startFrames = game.clock.frameCount();
     const int startScore = board.score;
     framesRun = 0;
-    for (auto _ : state) PlayRandomMove(game, board, choice, moves, framesRun);
+    for (auto _ : state) PlayRandomMove(game, board, choice, cells, moves, framesRun);
     const double moves_ = static_cast<double>(state.iterations());
     state.counters["moves/s"] = benchmark::Counter(moves_, benchmark::Counter::kIsRate);
     state.counters["virtual_s/move"] = toSeconds(game.clock.nowNs() - startTime) / moves_;

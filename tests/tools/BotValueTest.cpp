@@ -1,7 +1,8 @@
 // The bot weighs each standing swap on the swap finder's table of the board. Its weight must be
 // what exchanging the pieces and walking their runs gives, on the boards real play produces:
 // shipped levels with their blockers, specials, cages and gingerbread, at rest and between the
-// frames of a cascade (gaps, falling pieces, pieces being destroyed).
+// frames of a cascade (gaps, falling pieces, pieces being destroyed). On the same boards the
+// finder's masks give the swaps its pair-by-pair scan of the table gives.
 
 #include <fstream>
 #include <iterator>
@@ -42,15 +43,32 @@ void compareWhilePlaying(int level, std::uint64_t seed, int moves, Compared& see
     BotPlayer bot(seed), plain(seed);
     SwapCells cells;
     std::vector<SwapMove> swaps;
+    std::vector<SwapMove> pairByPair;
+    std::vector<double> weights;
     auto compare = [&](int move) {
         findStandingSwaps(b, cells, swaps);
+        // The finder's two forms on the same table: the masks (which every shipped board fits)
+        // and the pair-by-pair scan (the form for larger boards).
+        if (cells.tabled()) {
+            ASSERT_TRUE(cells.masked());
+            pairByPair.clear();
+            cells.standingSwapsByTable(pairByPair);
+            EXPECT_EQ(swaps, pairByPair) << "move " << move;
+        }
         // A board whose links disagree with its cells is weighed by the walk either way, and the
         // walk's exchange would set the links it meets.
         if (!cells.linked()) return;
         const Needs needs = needsOf(b);
-        for (const SwapMove& m : swaps) {
+        // One weighing of all the swaps (the bot's own, which shares each cell's worth between
+        // them) and each swap alone must both give the walk's weight.
+        bot.weigh(b, cells, swaps, needs, weights);
+        ASSERT_EQ(weights.size(), swaps.size());
+        for (std::size_t k = 0; k < swaps.size(); ++k) {
+            const SwapMove& m = swaps[k];
             const double walked = plain.valueByWalk(b, m, needs);
             EXPECT_EQ(bot.value(b, cells, m, needs), walked)
+                << "move " << move << " swap " << m.row << "," << m.column << " " << static_cast<int>(m.direction);
+            EXPECT_EQ(weights[k], walked)
                 << "move " << move << " swap " << m.row << "," << m.column << " " << static_cast<int>(m.direction);
             ++seen.swaps;
         }

@@ -34,10 +34,9 @@ void exchange(Node& a, Node& b) {
 
 bool isRainbow(const Item& p) { return p.type == ITEM_TYPE::COOKIE_RAINBOW; }
 
-// A destroyed piece: what it gives toward the targets, and the blockers beside it it breaks.
-double pieceValue(Board& b, const Item& p, const Needs& n) {
+// A destroyed piece, itself: what it gives toward the targets.
+double pieceOwnValue(const Item& p, const Needs& n) {
     double v = 1;
-    const Node& cell = *p.node;
     if (p.IsCookie() && n.cookies[p.color] > 0) v += 4;
     if (p.IsGingerbread() && n.need(TARGET_TYPE::GINGERBREAD)) v += 5;
     if (IsBreaker(p.type)) {
@@ -46,26 +45,54 @@ double pieceValue(Board& b, const Item& p, const Needs& n) {
         if (IsBombBreaker(p.type) && n.need(TARGET_TYPE::BOMB_BREAKER)) v += 10;
         if (IsXBreaker(p.type) && n.need(TARGET_TYPE::X_BREAKER)) v += 10;
     }
-    if (cell.hasWaffle() && n.need(TARGET_TYPE::WAFFLE)) v += 3 + static_cast<int>(cell.waffle.type);
-    if (cell.hasCage()) v += n.need(TARGET_TYPE::CAGE) ? 5 : 2;
-    // The neighbours through the board's inline lookup: this runs for every piece of every run weighed.
-    const int i = cell.i, j = cell.j;
-    for (const Node* nb : {b.GetNode(i - 1, j), b.GetNode(i + 1, j), b.GetNode(i, j - 1), b.GetNode(i, j + 1)}) {
-        if (!nb || !nb->item) continue;
-        const Item& q = *nb->item;
-        if (q.IsMarshmallow()) v += n.need(TARGET_TYPE::MARSHMALLOW) ? 3 : 1;
-        if (q.IsChocolate()) v += n.need(TARGET_TYPE::CHOCOLATE) ? 3 : 1.5;
-        if (q.IsRockCandy() && q.color == p.color) v += n.need(TARGET_TYPE::ROCK_CANDY) ? 3 : 1;
-    }
-    // A treasure above in the same column comes down a step.
+    return v;
+}
+
+// What its cell adds: the waffle and cage it clears, the blockers beside it it breaks, a treasure
+// above it that comes down a step.
+CellWorth cellWorthOf(Board& b, const Node& cell, const Needs& n) {
+    CellWorth w;
+    if (cell.hasWaffle() && n.need(TARGET_TYPE::WAFFLE)) w.fixed += 3 + static_cast<int>(cell.waffle.type);
+    if (cell.hasCage()) w.fixed += n.need(TARGET_TYPE::CAGE) ? 5 : 2;
+    // The neighbours above, below, left and right, found in the cell array beside the cell.
+    auto beside = [&](const Node& nb) {
+        if (!nb.item) return;
+        const Item& q = *nb.item;
+        if (q.IsMarshmallow()) w.fixed += n.need(TARGET_TYPE::MARSHMALLOW) ? 3 : 1;
+        if (q.IsChocolate()) w.fixed += n.need(TARGET_TYPE::CHOCOLATE) ? 3 : 1.5;
+        if (q.IsRockCandy()) w.rockColors[w.rocks++] = q.color;
+    };
+    const int columns = b.columns();
+    if (cell.i > 0) beside(*(&cell - columns));
+    if (cell.i + 1 < b.rows()) beside(*(&cell + columns));
+    if (cell.j > 0) beside(*(&cell - 1));
+    if (cell.j + 1 < columns) beside(*(&cell + 1));
     if (n.collectibles > 0)
         for (const Node* up = cell.TopNeighbor(); up; up = up->TopNeighbor())
             if (up->item && up->item->IsCollectible()) {
-                v += 3;
+                w.fixed += 3;
                 break;
             }
+    return w;
+}
+
+// A piece of `color` destroyed in a cell of worth `w`. Every part is a whole or half number, so
+// the sum is exact whatever order its parts are added in.
+double inCell(double own, const CellWorth& w, int color, const Needs& n) {
+    double v = own + w.fixed;
+    for (int r = 0; r < w.rocks; ++r)
+        if (w.rockColors[r] == color) v += n.need(TARGET_TYPE::ROCK_CANDY) ? 3 : 1;
     return v;
 }
+
+// A destroyed piece: what it gives toward the targets, and the blockers beside it it breaks.
+double pieceValue(Board& b, const Item& p, const Needs& n) {
+    return inCell(pieceOwnValue(p, n), cellWorthOf(b, *p.node, n), p.color, n);
+}
+
+// Pieces whose move changes what the cells around them are worth: a marshmallow or a treasure
+// swapped into another cell (chocolate and rock candy never move).
+bool movesCellWorth(const Item& p) { return p.IsMarshmallow() || p.IsCollectible() || p.IsChocolate() || p.IsRockCandy(); }
 
 // A rainbow with a cookie, a breaker or a rainbow, or two breakers: a combination, not a match.
 bool specialSwap(const Item& x, const Item& y) {
@@ -100,20 +127,54 @@ double BotPlayer::value(Board& b, const SwapMove& m) {
     return value(b, cells, m, needsOf(b));
 }
 
+double BotPlayer::value(Board& b, SwapCells& cells, const SwapMove& m, const Needs& n) {
+    nextWeighing();
+    return weighOne(b, cells, m, n);
+}
+
+void BotPlayer::weigh(Board& b, SwapCells& cells, const std::vector<SwapMove>& moves, const Needs& n,
+                      std::vector<double>& weights) {
+    nextWeighing();
+    weights.clear();
+    for (const SwapMove& m : moves) weights.push_back(weighOne(b, cells, m, n));
+}
+
+void BotPlayer::nextWeighing() {
+    if (++weighing_ == 0) {  // the count wrapped: no cell may keep a stamp that looks current
+        std::fill(worthStamps_.begin(), worthStamps_.end(), 0u);
+        weighing_ = 1;
+    }
+}
+
+const CellWorth& BotPlayer::cellWorth(Board& b, std::size_t order, const Needs& n) {
+    if (worthStamps_.size() < b.nodes.size()) {
+        worthStamps_.resize(b.nodes.size(), 0u);
+        cellWorth_.resize(b.nodes.size());
+    }
+    if (worthStamps_[order] != weighing_) {
+        worthStamps_[order] = weighing_;
+        cellWorth_[order] = cellWorthOf(b, b.nodes[order], n);
+    }
+    return cellWorth_[order];
+}
+
 // The bot weighs every standing swap before each move, and asking the cells for their run lists
 // (exchanging the pieces, walking the runs, sorting the pieces met) was about as dear as finding
-// the swaps. The runs after the exchange are stretches of one colour in the finder's table; only a
-// swap that makes one exchanges the pieces, to weigh the pieces of its stretches as they would
-// then stand. Each piece's worth is a whole or half number, so summing them in the order the runs
-// are taken rather than the walk's order of their addresses gives the same total.
-double BotPlayer::value(Board& b, SwapCells& cells, const SwapMove& m, const Needs& n) {
+// the swaps. The runs after the exchange are stretches of one colour in the finder's table, and a
+// piece of a run is worth what it is plus what its cell adds, which the swaps of one weighing
+// share (worked out once a cell) unless the swap moves a piece that changes it; only such a swap
+// exchanges the pieces, to weigh the pieces of its stretches as they would then stand. Each
+// piece's worth is a whole or half number, so summing them in the order the runs are taken rather
+// than the walk's order of their addresses gives the same total.
+double BotPlayer::weighOne(Board& b, SwapCells& cells, const SwapMove& m, const Needs& n) {
     if (!cells.tabled() || !cells.linked()) return valueByWalk(b, m, n);
+    const int columns = b.columns();
     Node* a = b.GetNode(m.row, m.column);
-    Node* c = m.direction == SWAP_DIRECTION::RIGHT ? a->RightNeighbor() : a->BottomNeighbor();
+    Node* c = m.direction == SWAP_DIRECTION::RIGHT ? b.GetNode(m.row, m.column + 1) : b.GetNode(m.row + 1, m.column);
     const Item& x = *a->item;
     const Item& y = *c->item;
     if (specialSwap(x, y)) return specialValue(b, x, y, n);
-    const int stride = cells.stride(), columns = b.columns();
+    const int stride = cells.stride();
     const std::size_t ka = cells.at(m.row, m.column);
     const bool right = m.direction == SWAP_DIRECTION::RIGHT;
     const std::size_t kc = right ? ka + 1 : ka + static_cast<std::size_t>(stride);
@@ -154,7 +215,15 @@ double BotPlayer::value(Board& b, SwapCells& cells, const SwapMove& m, const Nee
         if (longest >= 3) lowest = std::max(lowest, row);
     }
     cells.undo();
-    if (!matchedCells_.empty()) {
+    if (!matchedCells_.empty() && !movesCellWorth(x) && !movesCellWorth(y)) {
+        // After the swap cell A holds y and cell C holds x; every other cell keeps its piece.
+        const auto orderA = static_cast<std::size_t>(rowA * columns + columnA);
+        const auto orderC = static_cast<std::size_t>(rowC * columns + columnC);
+        for (const std::size_t order : matchedCells_) {
+            const Item& p = order == orderA ? y : order == orderC ? x : *b.nodes[order].item;
+            v += inCell(pieceOwnValue(p, n), cellWorth(b, order, n), p.color, n);
+        }
+    } else if (!matchedCells_.empty()) {
         exchange(*a, *c);
         for (const std::size_t order : matchedCells_) v += pieceValue(b, *b.nodes[order].item, n);
         exchange(*a, *c);
@@ -206,11 +275,12 @@ SwapMove BotPlayer::choose(Board& b, SwapCells& cells, const std::vector<SwapMov
     double best = -1;
     SwapMove pick = moves.front();
     const Needs n = needsOf(b);  // the same for every swap: trying one puts the board back
-    for (const SwapMove& m : moves) {
-        const double v = value(b, cells, m, n) + random_.unit() * 3.0;  // a person does not always see the best
+    weigh(b, cells, moves, n, weights_);
+    for (std::size_t k = 0; k < moves.size(); ++k) {
+        const double v = weights_[k] + random_.unit() * 3.0;  // a person does not always see the best
         if (v > best) {
             best = v;
-            pick = m;
+            pick = moves[k];
         }
     }
     return pick;

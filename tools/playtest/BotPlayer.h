@@ -28,6 +28,16 @@ struct Needs {
 };
 Needs needsOf(Board& board);
 
+// What a cell adds to the worth of a piece destroyed in it: its waffle and cage, the blockers
+// beside it and a treasure above it, and the colours of the rock candies beside it, which count
+// only for a piece of their colour. A swap that moves no marshmallow or treasure leaves it as it
+// is, so one weighing of the swaps works it out once a cell.
+struct CellWorth {
+    double fixed = 0;
+    int rockColors[4] = {};
+    int rocks = 0;
+};
+
 class BotPlayer {
 public:
     explicit BotPlayer(std::uint64_t seed) : random_(seed) {}
@@ -36,6 +46,10 @@ public:
     SwapMove choose(Board& board, const std::vector<SwapMove>& moves);
     // The same with the board's table as the swap finder left it (the board unchanged since).
     SwapMove choose(Board& board, SwapCells& cells, const std::vector<SwapMove>& moves);
+    // The worth of each of `moves` in `weights`, as value() gives it, in one weighing: what a
+    // cell adds to the pieces destroyed in it is worked out once for all the swaps (choose's way).
+    void weigh(Board& board, SwapCells& cells, const std::vector<SwapMove>& moves, const Needs& needs,
+               std::vector<double>& weights);
     // How much a swap is worth to the bot (exposed for tests).
     double value(Board& board, const SwapMove& move);
     // The same with the board's table and the level's needs worked out beforehand (neither
@@ -47,7 +61,15 @@ public:
     double valueByWalk(Board& board, const SwapMove& move, const Needs& needs);
 
 private:
+    void nextWeighing();
+    double weighOne(Board& board, SwapCells& cells, const SwapMove& move, const Needs& needs);
+    const CellWorth& cellWorth(Board& board, std::size_t order, const Needs& needs);
+
     Random random_;
+    std::vector<double> weights_;
+    std::vector<CellWorth> cellWorth_;
+    std::vector<std::uint32_t> worthStamps_;  // per cell: the weighing its CellWorth was worked out in
+    std::uint32_t weighing_ = 0;
     std::vector<Item*> run_, matched_;
     std::vector<std::size_t> matchedCells_;
     std::vector<std::uint32_t> stamps_;  // per cell: the weighing that last took it

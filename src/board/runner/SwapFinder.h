@@ -70,13 +70,29 @@ public:
     // Two pieces that make a special combination when swapped.
     bool specialPair(std::size_t a, std::size_t b) const;
 
+    // The same cells as bit masks, one bit a cell (row by row, two empty bits after each row) and a
+    // mask a colour: boards of up to 128 such bits whose colours are 0-7 have them.
+    __extension__ typedef unsigned __int128 Mask;
+    static constexpr int kMaskColours = 8;
+    bool masked() const { return masked_; }
+    int maskStride() const { return columns_ + 2; }
+    // The standing swaps (appended to `out`, in the finder's order) found on the masks, or pair
+    // by pair on the table; both give the same.
+    void standingSwapsByMask(std::vector<SwapMove>& out) const;
+    void standingSwapsByTable(std::vector<SwapMove>& out) const;
+
 private:
     static constexpr std::size_t kCells = (kMaxSide + 2 * kFrame) * (kMaxSide + 2 * kFrame);
     int rows_ = 0, columns_ = 0, stride_ = 0;
+    int framedRows_ = -1, framedColumns_ = -1;  // the size the frame was last written for
     bool tabled_ = false, linked_ = false;
     std::array<int, kCells> key_;    // the colour the piece gives a run where it stands
     std::array<int, kCells> moved_;  // the colour it would give after a swap (on a cell whatever its link said)
     std::array<std::uint8_t, kCells> kind_;  // 0: not swappable; else the movable bit and its pair kinds
+    bool masked_ = false;
+    std::uint8_t colours_ = 0;  // the colours that have a mask
+    Mask keyMask_[kMaskColours] = {}, movedMask_[kMaskColours] = {};
+    Mask movableMask_ = 0, rainbowMask_ = 0, breakerMask_ = 0, partnerMask_ = 0;
     std::size_t savedA_ = 0, savedB_ = 0;
     int savedKeyA_ = 0, savedKeyB_ = 0;
 };
