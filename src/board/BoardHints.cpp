@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "board/Board.h"
@@ -148,21 +150,22 @@ bool Board::GetHintByBreaker() {
 
 namespace {
 // What the colour hint search asks of each cell: the colour of its piece when that can match
-// (kNoColour otherwise, and off the board), and whether a piece there can move. The search asks
-// this for every colour, cell, shape and neighbour, so a board that fits the table has it worked
-// out once per search, framed by two cells of kNoColour on every side so that the shapes' offsets
-// (at most two cells) need no bounds test; a larger board has it worked out at each question.
+// (kNoColour otherwise, and off the board), and whether a piece there can move. When the search
+// asks this for every colour, cell, shape and neighbour (`everyCell`), a board that fits the table
+// has it worked out once per search, framed by two cells of kNoColour on every side so that the
+// shapes' offsets (at most two cells) need no bounds test; otherwise it is worked out at each
+// question.
 class HintCells {
 public:
     static constexpr int kNoColour = INT_MIN;
     static constexpr int kFrame = 2;
     static constexpr std::size_t kTabled = 24 * 24;
 
-    explicit HintCells(Board& board)
+    HintCells(Board& board, bool everyCell)
         : board_(board), width_(board.columns() + 2 * kFrame) {
         const auto framed = static_cast<std::size_t>(board.rows() + 2 * kFrame) * static_cast<std::size_t>(width_);
         const auto cells = static_cast<std::size_t>(board.rows()) * static_cast<std::size_t>(board.columns());
-        tabled_ = framed <= kTabled && board.nodes.size() >= cells;
+        tabled_ = everyCell && framed <= kTabled && board.nodes.size() >= cells;
         if (!tabled_) return;
         colour_.fill(kNoColour);
         movable_.fill(false);
@@ -197,6 +200,71 @@ private:
 };
 }  // namespace
 
+namespace {
+// The rows of one column as bits: bit r + kFrame stands for row r, so a shift by one or two reads
+// the cells above or below and the frame's bits are always clear. The board's columns are framed
+// by two empty words on each side the same way.
+class ColumnMasks {
+public:
+    static constexpr int kFrame = 2;
+    static constexpr int kMaxColumns = 24;
+    static bool fits(int rows, int columns) { return rows + 2 * kFrame <= 64 && columns <= kMaxColumns; }
+    std::uint64_t& operator[](int c) { return words_[static_cast<std::size_t>(c + kFrame)]; }
+    std::uint64_t operator[](int c) const { return words_[static_cast<std::size_t>(c + kFrame)]; }
+    static std::uint64_t bit(int r) { return std::uint64_t{1} << (r + kFrame); }
+
+private:
+    std::array<std::uint64_t, kMaxColumns + 2 * kFrame> words_{};
+};
+
+// The board as masks: the cells whose piece can move, and for each colour number under kColours
+// the cells whose piece can match in it, read from the cells in one pass. `otherColours`: some
+// piece that can match has a colour outside that range.
+struct BoardMasks {
+    static constexpr int kColours = 8;
+    ColumnMasks movable;
+    std::array<ColumnMasks, kColours> colour;
+    bool otherColours = false;
+
+    explicit BoardMasks(const Board& board) {
+        for (int r = 0; r < board.rows(); ++r)
+            for (int c = 0; c < board.columns(); ++c) {
+                const Item* p = board.GetNode(r, c)->item;
+                if (!p) continue;
+                if (p->Movable()) movable[c] |= ColumnMasks::bit(r);
+                if (!p->Matchable()) continue;
+                if (p->color >= 0 && p->color < kColours)
+                    colour[static_cast<std::size_t>(p->color)][c] |= ColumnMasks::bit(r);
+                else
+                    otherColours = true;
+            }
+    }
+};
+
+// The rows of column c where some move brings three of colour k together with the piece of
+// (r, c) moving out: a movable piece there, and one of the twelve shapes or try 13 complete (the
+// tests of the cell loop below, for a whole column at once). `colour` marks the cells whose piece
+// can match in colour k, `movable` the cells whose piece can move.
+std::uint64_t hintRows(const ColumnMasks& colour, const ColumnMasks& movable, int c) {
+    auto mc = [&](int at) { return colour[at] & movable[at]; };  // a piece of k that can move in
+    const std::uint64_t left = colour[c - 1], right = colour[c + 1], above = colour[c] << 1, below = colour[c] >> 1;
+    const std::uint64_t moveLeft = mc(c - 1), moveRight = mc(c + 1), moveAbove = mc(c) << 1, moveBelow = mc(c) >> 1;
+    // The two partners of a shape: a pair to the left, to the right, above or below the cell.
+    const std::uint64_t leftPair = left & colour[c - 2], rightPair = right & colour[c + 2];
+    const std::uint64_t abovePair = above & (colour[c] << 2), belowPair = below & (colour[c] >> 2);
+    const std::uint64_t shapes = (leftPair & (moveBelow | moveAbove | moveRight)) |
+                                 (rightPair & (moveBelow | moveAbove | moveLeft)) |
+                                 (abovePair & (moveRight | moveLeft | moveBelow)) |
+                                 (belowPair & (moveRight | moveLeft | moveAbove));
+    // Try 13: one beside and both above and below, the beside one moving in; both beside and one
+    // above or below, that one moving in; all four, any of them moving in.
+    const std::uint64_t centre = (above & below & ((moveLeft & ~right) | (moveRight & ~left))) |
+                                 (left & right & ((moveAbove & ~below) | (moveBelow & ~above))) |
+                                 (left & right & above & below & (moveLeft | moveRight | moveAbove | moveBelow));
+    return movable[c] & (shapes | centre);
+}
+}  // namespace
+
 bool Board::GetHintByColor() {
     // The twelve shapes: the mover's offset, then the two partners' offsets, from B = (r, c).
     struct Shape {
@@ -208,54 +276,86 @@ bool Board::GetHintByColor() {
         {0, -1, 0, +1, 0, +2}, {0, +1, 0, -1, 0, -2}, {-1, 0, +1, 0, +2, 0}, {+1, 0, -1, 0, -2, 0},
     };
     std::vector<int>& colors = Shuffle(levelLoader().usingColors);  // the level's own list is reordered
-    const HintCells cells(*this);
+    const bool masked = ColumnMasks::fits(rows_, columns_) && nodes.size() >= static_cast<std::size_t>(rows_ * columns_);
+    const HintCells cells(*this, !masked);
     auto hint = [&](std::pair<int, int> x, std::pair<int, int> y, std::pair<int, int> z) {
         hintItems.assign({cells.piece(x.first, x.second).ref(), cells.piece(y.first, y.second).ref(),
                           cells.piece(z.first, z.second).ref()});
     };
-    for (int k : colors) {
-        for (int c = 0; c < columns_; ++c) {
-            for (int r = 0; r < rows_; ++r) {
-                if (!cells.movable(r, c)) continue;
-                // Every shape moves a neighbour of colour k in, and try 13 needs three of them: a
-                // cell with none is passed (its lists would stay empty).
-                if (cells.colour(r, c - 1) != k && cells.colour(r, c + 1) != k && cells.colour(r - 1, c) != k &&
-                    cells.colour(r + 1, c) != k)
-                    continue;
-                // A shape is a hint when its mover can move and its three cells hold matchable
-                // pieces of colour k (CheckHintNode's test).
-                for (const Shape& s : shapes) {
-                    if (cells.colour(r + s.mr, c + s.mc) == k && cells.movable(r + s.mr, c + s.mc) &&
-                        cells.colour(r + s.ar, c + s.ac) == k && cells.colour(r + s.br, c + s.bc) == k) {
-                        hint({r + s.mr, c + s.mc}, {r + s.ar, c + s.ac}, {r + s.br, c + s.bc});
-                        return true;
-                    }
-                }
-                // Try 13: B between matching pieces on both axes.
-                hintItems.clear();
-                int h = 0, v = 0, n = 0;
-                std::pair<int, int> got[4] = {};
-                const std::pair<int, int> around[] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};  // left, right, top, bottom
-                for (int side = 0; side < 4; ++side) {
-                    if (cells.colour(around[side].first, around[side].second) == k) {
-                        got[n++] = around[side];
-                        (side < 2 ? h : v) += 1;
-                    }
-                }
-                auto moves = [&](int g) { return cells.movable(got[g].first, got[g].second); };
-                if (n == 3 && h == 1 && v == 2) {
-                    if (moves(0)) hint(got[0], got[1], got[2]);  // beside, top, bottom
-                } else if (n == 3 && h == 2 && v == 1) {
-                    if (moves(2)) hint(got[0], got[1], got[2]);  // left, right, above or below
-                } else if (n == 4) {
-                    if (moves(0)) hint(got[0], got[2], got[3]);
-                    else if (moves(1)) hint(got[1], got[2], got[3]);
-                    else if (moves(2)) hint(got[0], got[1], got[2]);
-                    else if (moves(3)) hint(got[0], got[1], got[3]);
-                }
-                if (!hintItems.empty()) return true;
+    // Whether cell B = (r, c) gives a hint of colour k, and if so sets it.
+    auto hintAt = [&](int k, int r, int c) {
+        if (!cells.movable(r, c)) return false;
+        // Every shape moves a neighbour of colour k in, and try 13 needs three of them: a
+        // cell with none is passed (its lists would stay empty).
+        if (cells.colour(r, c - 1) != k && cells.colour(r, c + 1) != k && cells.colour(r - 1, c) != k &&
+            cells.colour(r + 1, c) != k)
+            return false;
+        // A shape is a hint when its mover can move and its three cells hold matchable
+        // pieces of colour k (CheckHintNode's test).
+        for (const Shape& s : shapes) {
+            if (cells.colour(r + s.mr, c + s.mc) == k && cells.movable(r + s.mr, c + s.mc) &&
+                cells.colour(r + s.ar, c + s.ac) == k && cells.colour(r + s.br, c + s.bc) == k) {
+                hint({r + s.mr, c + s.mc}, {r + s.ar, c + s.ac}, {r + s.br, c + s.bc});
+                return true;
             }
         }
+        // Try 13: B between matching pieces on both axes.
+        hintItems.clear();
+        int h = 0, v = 0, n = 0;
+        std::pair<int, int> got[4] = {};
+        const std::pair<int, int> around[] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};  // left, right, top, bottom
+        for (int side = 0; side < 4; ++side) {
+            if (cells.colour(around[side].first, around[side].second) == k) {
+                got[n++] = around[side];
+                (side < 2 ? h : v) += 1;
+            }
+        }
+        auto moves = [&](int g) { return cells.movable(got[g].first, got[g].second); };
+        if (n == 3 && h == 1 && v == 2) {
+            if (moves(0)) hint(got[0], got[1], got[2]);  // beside, top, bottom
+        } else if (n == 3 && h == 2 && v == 1) {
+            if (moves(2)) hint(got[0], got[1], got[2]);  // left, right, above or below
+        } else if (n == 4) {
+            if (moves(0)) hint(got[0], got[2], got[3]);
+            else if (moves(1)) hint(got[1], got[2], got[3]);
+            else if (moves(2)) hint(got[0], got[1], got[2]);
+            else if (moves(3)) hint(got[0], got[1], got[3]);
+        }
+        return !hintItems.empty();
+    };
+    // The cells are tried colour by colour, column by column, top to bottom, and the first that
+    // gives a hint wins. Most cells give none for most colours, and the search ran every cell
+    // through the twelve shapes: the column masks find, a whole column at a time, the rows where
+    // hintAt would succeed, so it is asked only there (in the same order).
+    if (!masked) {
+        for (int k : colors)
+            for (int c = 0; c < columns_; ++c)
+                for (int r = 0; r < rows_; ++r)
+                    if (hintAt(k, r, c)) return true;
+        hintItems.clear();
+        return false;
+    }
+    const BoardMasks board(*this);
+    ColumnMasks other;  // a colour outside the masks' range: its cells, when some piece may have it
+    for (int k : colors) {
+        if (k == HintCells::kNoColour) {  // what is no colour to the cells cannot be masked
+            for (int c = 0; c < columns_; ++c)
+                for (int r = 0; r < rows_; ++r)
+                    if (hintAt(k, r, c)) return true;
+            continue;
+        }
+        const bool inRange = k >= 0 && k < BoardMasks::kColours;
+        if (!inRange) {
+            other = ColumnMasks{};
+            if (board.otherColours)
+                for (int c = 0; c < columns_; ++c)
+                    for (int r = 0; r < rows_; ++r)
+                        if (cells.colour(r, c) == k) other[c] |= ColumnMasks::bit(r);
+        }
+        const ColumnMasks& colour = inRange ? board.colour[static_cast<std::size_t>(k)] : other;
+        for (int c = 0; c < columns_; ++c)
+            for (std::uint64_t w = hintRows(colour, board.movable, c); w != 0; w &= w - 1)
+                if (hintAt(k, std::countr_zero(w) - ColumnMasks::kFrame, c)) return true;
     }
     hintItems.clear();
     return false;
