@@ -51,17 +51,20 @@ void Board::MoveInto(Item& piece, Node& target) {
 
 void Board::SetDropTargets() {
     for (int j = 0; j < columns_; ++j) {
+        // The column's cells straight from the array: every row asked here is on the board (the
+        // lowest gap is at most the last row, so the cell below each piece asked is one too).
+        Node* column = nodes.data() + j;
+        auto cell = [&](int r) -> Node& { return column[static_cast<std::ptrdiff_t>(r) * columns_]; };
         // A piece falls only into a gap below it; the gaps it leaves are above it.
         for (int i = lowestGap(*this, j) - 1; i >= 0; --i) {
-            Node* n = GetNode(i, j);
-            if (!n || !n->item || !n->item->Movable()) continue;
+            Node* n = &cell(i);
+            if (!n->item || !n->item->Movable()) continue;
             Item* piece = n->item;
-            Node* target = n->BottomNeighbor();
-            if (!target || !target->CanGoThrough()) continue;
+            Node* target = &cell(i + 1);
+            if (!target->CanGoThrough()) continue;
             if (!target->item) {
                 for (int r = i + 2; r < rows_; ++r) {
-                    Node* c = GetNode(r, j);
-                    if (!c) continue;
+                    Node* c = &cell(r);
                     if (!c->item && c->CanStoreItem()) target = c;
                     if (!c->CanGoThrough()) break;
                     if (c->item && !c->item->Movable()) break;  // a movable piece below does not stop the search
@@ -85,8 +88,8 @@ void Board::GenerateNewItems(bool IsDrop, Vec3 pos) {
             ++passThroughTop;
         }
         for (int i = rows_ - 1; i >= 0; --i) {
-            Node* n = GetNode(i, j);
-            if (!n || n->item || !n->CanGenerateNewItem()) continue;
+            Node* n = &nodes[static_cast<std::size_t>(NodeOrder(i, j))];
+            if (n->item || !n->CanGenerateNewItem()) continue;
             bool collectible = false;
             if (i == 0) {
                 CheckGenerateCollectible(collectibleScratch_);
@@ -158,8 +161,8 @@ void Node::GetMovePath(std::vector<Vec3>& out) const {
 void Board::Move() {
     for (int i = rows_ - 1; i >= 0; --i) {
         for (int j = 0; j < columns_; ++j) {
-            Node* x = GetNode(i, j);
-            if (!x || x->item || !x->CanStoreItem()) continue;
+            Node* x = &nodes[static_cast<std::size_t>(NodeOrder(i, j))];
+            if (x->item || !x->CanStoreItem()) continue;
             pathScratch_.clear();
             Node* source = FindSource(*x, &pathScratch_);
             if (!source) continue;
@@ -187,18 +190,22 @@ void Board::DropItems() {
     NodeLocalPosition(0, 0);  // settles firstNodePosition, as the first cell position asked does
     const Vec3 first = firstNodePosition;
     const auto columns = static_cast<std::size_t>(columns_);
-    for (std::size_t j = 0; j < columns; ++j)
+    for (std::size_t j = 0; j < columns; ++j) {
+        const float columnX = first.x + NodeSize() * static_cast<float>(j);
         for (int i = rows_ - 1; i >= 0; --i) {
-            Item* piece = nodes[static_cast<std::size_t>(i) * columns + j].item;
+            const Node& cell = nodes[static_cast<std::size_t>(i) * columns + j];
+            Item* piece = cell.item;
             if (!piece || piece->dropping || !piece->node) continue;
             GameObject* v = world.get(piece->view);
             if (!v) continue;
             const Node& at = *piece->node;
-            const Vec3 target{first.x + NodeSize() * static_cast<float>(at.j), first.y - NodeSize() * static_cast<float>(at.i), 0};
+            const float x = &at == &cell ? columnX : first.x + NodeSize() * static_cast<float>(at.j);
+            const Vec3 target{x, first.y - NodeSize() * static_cast<float>(at.i), 0};
             if (piece->dropPath.size() < 2 && restsAt(v->localPosition, target)) continue;
             // Item::Drop would repeat the tests just made (the same view, the same cell position).
             piece->Fall(*v, target);
         }
+    }
 }
 
 void Item::Drop() {

@@ -1,5 +1,8 @@
 #include "board/ItemViews.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/Engine.h"
 #include "progress/StoredSettingKeys.h"
 
@@ -74,16 +77,18 @@ ObjectId ItemViews::acquire(ITEM_TYPE look, Vec3 localPosition) {
         view = engine_->world.get(same.back());
         same.pop_back();
     }
+    if (same.empty()) markPooled(slot(look), false);
     if (view) {
         dress(*view, look, false);  // same look: only the transform and draw order are reset
     } else {
-        // Any pooled view will do: re-dress it.
-        for (std::size_t s = 0; !view && s < free_.size(); ++s) {
+        // Any pooled view will do, the first look's first: re-dress it.
+        for (std::size_t s = firstPooled(0); !view && s < free_.size(); s = firstPooled(s + 1)) {
             while (!view && !free_[s].empty()) {
                 view = engine_->world.get(free_[s].back());
                 free_[s].pop_back();
                 if (view) dress(*view, look, view->childCount() > 0);
             }
+            if (free_[s].empty()) markPooled(s, false);
         }
     }
     if (!view) {
@@ -172,10 +177,19 @@ int ItemViews::baseOrder(ITEM_TYPE look) {
     return t && t->root.order ? t->root.order : kPieceOrder;
 }
 
+std::size_t ItemViews::firstPooled(std::size_t from) const {
+    for (std::size_t w = from / 64; w < kPooledWords; ++w) {
+        std::uint64_t bits = pooled_[w];
+        if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+        if (bits) return std::min(free_.size(), w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
+    return free_.size();
+}
+
 std::uint32_t ItemViews::pooledTouchTargets() const {
     std::uint32_t n = 0;
-    for (const auto& same : free_)
-        for (ObjectId id : same)
+    for (std::size_t s = firstPooled(0); s < free_.size(); s = firstPooled(s + 1))
+        for (ObjectId id : free_[s])
             if (const GameObject* view = engine_->world.get(id)) n += view->touchTargetsBelow();
     return n;
 }
@@ -218,6 +232,7 @@ void ItemViews::release(ObjectId id, ITEM_TYPE look) {
     engine_->tweens.kill(id);
     view->setActive(false);
     free_[slot(look)].push_back(id);
+    markPooled(slot(look), true);
 }
 
 }  // namespace cc

@@ -10,6 +10,7 @@
 // "ColourSymbol", so colours are told apart by shape as well.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,8 @@ private:
     void dress(GameObject& view, ITEM_TYPE look, bool hadChildren);
     void syncSymbol(ObjectId view, ITEM_TYPE look);
     void setInPlay(ObjectId view, ITEM_TYPE look);
+    // The first look from `from` on with pooled views; the number of looks when none has.
+    std::size_t firstPooled(std::size_t from) const;
     void leavePlay(ObjectId view);
 
     Engine* engine_ = nullptr;
@@ -61,6 +64,14 @@ private:
     std::array<std::shared_ptr<const Template>, kItemTypeCount> templates_{};
     std::array<bool, kItemTypeCount> looked_{};
     std::array<std::vector<ObjectId>, kItemTypeCount> free_{};
+    // Which looks have pooled views, a bit each: a new piece of another look takes the first
+    // one's view, found without looking at every list.
+    static constexpr std::size_t kPooledWords = (kItemTypeCount + 63) / 64;
+    std::array<std::uint64_t, kPooledWords> pooled_{};
+    void markPooled(std::size_t look, bool any) {
+        const std::uint64_t bit = std::uint64_t{1} << (look % 64);
+        pooled_[look / 64] = any ? pooled_[look / 64] | bit : pooled_[look / 64] & ~bit;
+    }
     // The views in play in one array, which the press walks through whole, with each one's place
     // in it kept by the view's object slot (+1; 0: none), so a piece made or released costs no
     // hashing and no node of a map.
