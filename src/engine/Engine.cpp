@@ -95,6 +95,9 @@ std::uint64_t Engine::advanceNs(Nanos dt) {
 // steps go by). Their tween phases only set values that depend on time alone, so the last one is
 // applied at the end for the frame to be run to read, as it would after stepping.
 std::uint64_t Engine::passQuietFrames(Nanos dt) {
+    // A task due in the next frame: nothing to pass, and no need to ask the tweens and components
+    // (the scheduler keeps its earliest wake; theirs take a look).
+    if (tasks.nextTimedWake() <= clock.nowNs() + dt) return 0;
     std::uint64_t passed = 0;
     // Settling polls changes only their wake times: the tweens' and components' next events stay.
     const Nanos notTasks = std::min(tweens.nextEvent(), world.nextStepEvent());

@@ -18,10 +18,12 @@ GameObject& World::create(std::string name, GameObject* parent) {
         object = &objects_[index];
         object->name_ = std::move(name);
         object->alive_ = true;
+        liveGenerations_[index] = object->id_.generation;
     } else {
         const auto index = static_cast<std::uint32_t>(objects_.size());
         object = &objects_.emplace_back(*this, ObjectId{index, 1}, std::move(name));
         slots_.push_back(object);
+        liveGenerations_.push_back(1);
     }
     ++live_;
     if (parent && parent->alive_) {
@@ -58,6 +60,7 @@ void World::markDestroyed(GameObject& object) {
     for (std::size_t i = 0; i < object.children_.size(); ++i)
         if (GameObject* c = get(object.children_[i])) markDestroyed(*c);
     object.alive_ = false;
+    liveGenerations_[object.id_.index] = ~object.id_.generation;
     if (object.tasksOwned_ > 0) ++taskOwnersLost_;
     --live_;
     destroyed_.push_back(object.id_);
@@ -192,8 +195,7 @@ void World::registerComponent(GameObject& object, Component& component) {
     if (component.steps_ & (kUpdate | kLateUpdate | kFixedUpdate)) steppers_.push_back(e);
 }
 
-void World::startPending() {
-    if (pendingStart_.empty()) return;
+void World::startPendingNow() {
     // Components added while starting wait for the next frame. The list trades buffers with a
     // spare, as sweep's batch does.
     std::vector<StepEntry> pending = std::exchange(pendingStart_, std::move(spareStarts_));
@@ -226,9 +228,6 @@ void World::runSteps(std::vector<StepEntry>& list, void (Component::*step)()) {
     }
 }
 
-void World::update() { runSteps(updaters_, &Component::update); }
-void World::lateUpdate() { runSteps(lateUpdaters_, &Component::lateUpdate); }
-void World::fixedUpdate() { runSteps(fixedUpdaters_, &Component::fixedUpdate); }
 
 bool World::hasPerFrameComponents() const {
     for (const auto& e : pendingStart_)

@@ -32,12 +32,9 @@ public:
     void destroy(GameObject& object);
     void destroy(ObjectId id);
 
-    // Through `slots_`: every lookup of a reference, a task's owner or a tween's target comes
-    // here, and a plain array costs less than the deque's own indexing.
-    bool alive(ObjectId id) const {
-        return id.index < slots_.size() && slots_[id.index]->id_.generation == id.generation &&
-               slots_[id.index]->alive_;
-    }
+    // Every lookup of a reference, a task's owner or a tween's target comes here: one look in a
+    // dense array of generations, without reaching into the object (a cache miss on a busy board).
+    bool alive(ObjectId id) const { return id.index < liveGenerations_.size() && liveGenerations_[id.index] == id.generation; }
     GameObject* get(ObjectId id) const { return alive(id) ? slots_[id.index] : nullptr; }
 
     // An object by path of names. The first name is looked for among the roots, then anywhere;
@@ -57,11 +54,20 @@ public:
     // Destroys every root that is not persistent (a scene change).
     void destroyScene();
 
-    // Component steps, run by the Engine in its frame order.
-    void startPending();
-    void update();
-    void lateUpdate();
-    void fixedUpdate();
+    // Component steps, run by the Engine in its frame order. Inline for the empty lists: most
+    // scenes have no late step, and the bot's has one component with steps.
+    void startPending() {
+        if (!pendingStart_.empty()) startPendingNow();
+    }
+    void update() {
+        if (!updaters_.empty()) runSteps(updaters_, &Component::update);
+    }
+    void lateUpdate() {
+        if (!lateUpdaters_.empty()) runSteps(lateUpdaters_, &Component::lateUpdate);
+    }
+    void fixedUpdate() {
+        if (!fixedUpdaters_.empty()) runSteps(fixedUpdaters_, &Component::fixedUpdate);
+    }
     // Frees objects destroyed so far (the end of a frame).
     void sweep();
 
@@ -92,12 +98,16 @@ private:
     void detachFromParent(GameObject& object);
     void markDestroyed(GameObject& object);
     void runSteps(std::vector<StepEntry>& list, void (Component::*step)());
+    void startPendingNow();
     GameObject* findFrom(const GameObject& start, std::string_view rest) const;
     std::vector<ObjectId>& siblingsOf(GameObject& object);
 
     Engine& engine_;
     std::deque<GameObject> objects_;  // deque: addresses stay put as it grows
     std::vector<GameObject*> slots_;  // &objects_[k] for every slot k
+    // Per slot: the generation of its object while that is alive, its complement once destroyed
+    // (which no id of that slot holds: its generations so far are all smaller).
+    std::vector<std::uint32_t> liveGenerations_;
     std::vector<std::uint32_t> free_;
     std::vector<ObjectId> roots_;
     std::vector<ObjectId> destroyed_;

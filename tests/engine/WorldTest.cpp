@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ActionCatcher.h"
@@ -188,10 +191,21 @@ struct EnableProbe : Component {
     void onDisable() override { check(); }
 };
 
+// Also asked after each change: an id finds its object exactly until that object (or a parent) is
+// destroyed, whatever reuse of slots came since, and a parent found is alive and holds the object.
+void markSubtree(const World& w, ObjectId id, std::set<ObjectId, bool (*)(ObjectId, ObjectId)>& gone) {
+    if (const GameObject* o = w.get(id)) {
+        gone.insert(id);
+        for (ObjectId c : o->childIds()) markSubtree(w, c, gone);
+    }
+}
+
 TEST(WorldTest, ActivityInTheHierarchyFollowsEveryChangeOfFlagsAndParents) {
     Runner tg(3);
     World& w = tg->world;
     std::vector<ObjectId> all;
+    std::set<ObjectId, bool (*)(ObjectId, ObjectId)> gone(
+        [](ObjectId a, ObjectId b) { return std::pair(a.index, a.generation) < std::pair(b.index, b.generation); });
     int mismatches = 0;
     for (int i = 0; i < 12; ++i) all.push_back(w.create("o" + std::to_string(i)).id());
     for (int step = 0; step < 600; ++step) {
@@ -214,19 +228,29 @@ TEST(WorldTest, ActivityInTheHierarchyFollowsEveryChangeOfFlagsAndParents) {
                 break;
             }
             case 6:
-                if (live.size() > 6) w.destroy(a);
+                if (live.size() > 6) {
+                    markSubtree(w, a.id(), gone);
+                    w.destroy(a);
+                }
                 break;
             case 7: {
                 // Under an object destroyed but not yet freed: a parent that counts as none.
                 GameObject& doomed = w.create("doomed");
+                all.push_back(doomed.id());
+                gone.insert(doomed.id());
                 w.destroy(doomed);
                 a.setParent(&doomed);
                 break;
             }
         }
         for (ObjectId id : all) {
+            ASSERT_EQ(w.alive(id), !gone.count(id)) << "step " << step << ", slot " << id.index;
             if (const GameObject* o = w.get(id)) {
                 ASSERT_EQ(o->activeInHierarchy(), walkedActivity(*o)) << "step " << step << ", " << o->path();
+                if (const GameObject* p = o->parent()) {
+                    ASSERT_TRUE(w.alive(p->id())) << "step " << step;
+                    ASSERT_EQ(std::count(p->childIds().begin(), p->childIds().end(), id), 1) << "step " << step;
+                }
             }
         }
         if (step % 50 == 49) tg.runFrames(1);  // frees the destroyed, whose slots are then reused
