@@ -28,7 +28,7 @@ float curve(float a, float b, float c, double t) {
 }  // namespace
 
 void TargetFlights::add(ObjectId copy, Vec3 from, int slot) {
-    flights_.push_back(Flight{copy, from, {}, {}, 0, 0, slot, false});
+    flights_.push_back(Flight{copy, from, {}, {}, 0, 0, slot, false, 0});
     ++waiting_;
 }
 
@@ -49,6 +49,10 @@ void TargetFlights::start(Board& board, Flight& f) {
     const double speed = 2 + 0.25 * board.flyingItems;
     f.began = engine.clock.fixedNs();
     f.length = static_cast<Nanos>(std::llround(kLength * speed * 1e9));
+    // Fixed steps come every fixedDeltaNs from the one a flight began at: it ends at the first
+    // of them at least its length later.
+    constexpr Nanos step = Clock::fixedDeltaNs;
+    f.arrival = f.began + (f.length + step - 1) / step * step;
     f.started = true;
     --waiting_;
 }
@@ -69,12 +73,9 @@ void TargetFlights::end(Board& board, const Flight& f) {
 }
 
 Nanos TargetFlights::nextArrival() const {
-    // Fixed steps come every fixedDeltaNs from the one a flight began at: it ends at the first
-    // of them at least its length later.
-    constexpr Nanos step = Clock::fixedDeltaNs;
     Nanos best = INT64_MAX;
     for (const Flight& f : flights_)
-        if (f.started) best = std::min(best, f.began + (f.length + step - 1) / step * step);
+        if (f.started) best = std::min(best, f.arrival);
     return best;
 }
 

@@ -40,6 +40,9 @@ private:
         Nanos began = 0, length = 0;
         int slot = 0;
         bool started = false;
+        // The fixed step it ends at, worked out when it starts: the skips ask for the next
+        // arrival before every jump, which was a division per flight each time.
+        Nanos arrival = 0;
     };
     void start(Board& board, Flight& f);
     void place(Board& board, const Flight& f, double t) const;
