@@ -56,6 +56,9 @@ void WaitFor::await_suspend(Task::Handle h) noexcept {
     w.predicate = std::move(predicate);
 }
 
+TaskScheduler::TaskScheduler(const Clock& clock, World& world)
+    : clock_(clock), world_(world), ownersLost_(&world.taskOwnersLost()) {}
+
 TaskScheduler::~TaskScheduler() { clear(); }
 
 TaskId TaskScheduler::start(ObjectId owner, std::string name, Task task) {
@@ -222,7 +225,6 @@ void TaskScheduler::untime(Entry& e) {
     e.perFrame = e.timed = false;
 }
 
-bool TaskScheduler::framePassIdle() { return frameEveryFrame_ == 0 && nextTimedWake() > clock_.nowNs(); }
 
 void TaskScheduler::finish(Entry& e) {
     Task::Handle h = std::exchange(e.root, nullptr);
@@ -253,11 +255,10 @@ void TaskScheduler::compact() {
 }
 
 void TaskScheduler::run(Phase phase) {
-    // Nothing waits in this phase (most frames' fixed-step and end-of-frame passes) or nothing in
-    // it is due (a frame run for a tween's end while the tasks sleep), and nothing is to be ended:
-    // the pass would only look.
+    // Idle but for ended entries to drop (the inline runners come here only then).
     if (stoppedCount_ == 0 && !ownersMayBeGone() &&
-        (waiting_[static_cast<std::size_t>(phase)] == 0 || (phase == Phase::Frame && framePassIdle()))) {
+        (waiting_[static_cast<std::size_t>(phase)] == 0 ||
+         (phase == Phase::Frame && frameEveryFrame_ == 0 && nextTimedWake() > clock_.nowNs()))) {
         if (depth_ == 0 && needsCompact_) {
             std::erase_if(entries_, [](const Entry& e) { return !e.root; });
             needsCompact_ = false;
@@ -304,20 +305,15 @@ void TaskScheduler::run(Phase phase) {
     }
 }
 
-void TaskScheduler::runFixedStep() { run(Phase::Fixed); }
-void TaskScheduler::runFrame() { run(Phase::Frame); }
-void TaskScheduler::runEndOfFrame() { run(Phase::EndOfFrame); }
 
-Nanos TaskScheduler::nextTimedWake() const {
-    if (!timedKnown_) {
-        // Only entries holding a task that is not stopped are timed (untime).
-        Nanos best = INT64_MAX;
-        for (const auto& e : entries_)
-            if (e.timed) best = std::min(best, e.wakeAt);
-        timedMin_ = best;
-        timedKnown_ = true;
-    }
-    return timedMin_;
+Nanos TaskScheduler::findTimedWake() const {
+    // Only entries holding a task that is not stopped are timed (untime).
+    Nanos best = INT64_MAX;
+    for (const auto& e : entries_)
+        if (e.timed) best = std::min(best, e.wakeAt);
+    timedMin_ = best;
+    timedKnown_ = true;
+    return best;
 }
 
 bool TaskScheduler::settlePlainPolls(Nanos at, std::uint64_t frame) {

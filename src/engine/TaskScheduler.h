@@ -22,7 +22,7 @@ using TaskId = std::uint64_t;
 
 class TaskScheduler {
 public:
-    TaskScheduler(const Clock& clock, World& world) : clock_(clock), world_(world) {}
+    TaskScheduler(const Clock& clock, World& world);
     ~TaskScheduler();
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
@@ -46,14 +46,21 @@ public:
     std::size_t count() const;
 
     // Frame phases, called by the Engine in its documented order.
-    void runFixedStep();
-    void runFrame();
-    void runEndOfFrame();
+    // Inline: most passes have nothing to do (passIdle), and a call for each costs more than the look.
+    void runFixedStep() {
+        if (!passIdle(Phase::Fixed)) run(Phase::Fixed);
+    }
+    void runFrame() {
+        if (!passIdle(Phase::Frame)) run(Phase::Frame);
+    }
+    void runEndOfFrame() {
+        if (!passIdle(Phase::EndOfFrame)) run(Phase::EndOfFrame);
+    }
 
     // True when some task looks at the world every frame (per-frame waits and predicates).
     bool hasPerFrameWaiters() const { return perFrameCount_ > 0; }
     // The earliest moment a timed wait ends; INT64_MAX when none.
-    Nanos nextTimedWake() const;
+    Nanos nextTimedWake() const { return timedKnown_ ? timedMin_ : findTimedWake(); }
     // For a skip in virtual time (Engine::advanceNs): when all that the frame numbered `frame`,
     // beginning at `at`, would do for tasks is look at plain-state polls (WaitFor::readsPlainState)
     // that keep waiting, moves those polls on exactly as that frame's task phase would and gives
@@ -88,6 +95,15 @@ private:
     static constexpr std::uint64_t kOwnersUnknown = UINT64_MAX;
 
     void run(Phase phase);
+    // Nothing waits in this phase (most frames' fixed-step and end-of-frame passes) or nothing in
+    // it is due (a frame run for a tween's end while the tasks sleep), nothing is to be ended, and
+    // no ended entry is left to drop: the pass would only look.
+    bool passIdle(Phase phase) const {
+        if (stoppedCount_ != 0 || needsCompact_ || *ownersLost_ != ownersSeenAt_) return false;
+        if (waiting_[static_cast<std::size_t>(phase)] == 0) return true;
+        return phase == Phase::Frame && frameEveryFrame_ == 0 && nextTimedWake() > clock_.nowNs();
+    }
+    Nanos findTimedWake() const;
     static Phase phaseOf(detail::WaitKind kind);
     bool ready(detail::WaitState& wait, Phase phase) const;
     void track(Entry& e);
@@ -96,8 +112,6 @@ private:
     void retime(Entry& e, Phase phase, bool perFrame, bool timed, Nanos wakeAt);
     // `e` stops counting there (it is stopped or ends).
     void untime(Entry& e);
-    // The frame pass would resume nothing: no wait in it looks every frame, no timed one is due.
-    bool framePassIdle();
     void markStopped(Entry& e);
     void finish(Entry& e);
     void compact();
@@ -108,6 +122,7 @@ private:
 
     const Clock& clock_;
     World& world_;
+    const std::uint64_t* ownersLost_;  // World::taskOwnersLost
     FramePool framePool_;  // before the entries: it outlives the frames they hold
     std::vector<Entry> entries_;
     std::vector<std::size_t> settling_;  // settlePlainPolls' scratch (entry indices), kept to spare allocations

@@ -75,7 +75,8 @@ public:
     // Goes up whenever an object owning tasks is destroyed: while it stands still, the owner of
     // every task the scheduler holds is alive, and the scheduler need not look at each (pieces
     // and effects die in most frames of a cascade; the tasks' owners hardly ever do).
-    std::uint64_t taskOwnersLost() const { return taskOwnersLost_; }
+    // (A reference: the scheduler keeps its address to read it in its inline pass checks.)
+    const std::uint64_t& taskOwnersLost() const { return taskOwnersLost_; }
     // The scheduler tells of each task started (+1) and ended (-1) under a live owner.
     void noteTaskOwned(ObjectId owner, int delta) {
         if (GameObject* o = get(owner)) o->tasksOwned_ += delta;
