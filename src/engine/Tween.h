@@ -31,26 +31,35 @@ enum class TweenKind : std::uint8_t {
 enum class LoopType : std::uint8_t { Restart, PingPong };
 
 struct Tween {
+    // The fields every tween phase reads of a running tween come first: the first 64 bytes and
+    // the test of onUpdate right after them (the phase visits every live tween in each frame it
+    // runs: two neighbouring cache lines of a slot, where the fields were spread over four).
     ObjectId target;  // invalid: a value tween bound to nothing
+    Nanos duration = 0;
+    int loops = 1;     // -1: forever
     TweenKind kind = TweenKind::Value;
     Ease curve = Ease::Linear;
     LoopType loopType = LoopType::Restart;
-    int loops = 1;     // -1: forever
     bool local = false;
-    bool recursive = true;
-    Nanos created = 0, delay = 0, duration = 0;
-    Vec3 from{}, to{}, punch{};
-    float fromValue = 0, toValue = 0;
-    int vibrato = 10;
-    bool explicitFrom = false;  // `from` was given; otherwise it is read when the tween begins
-    std::vector<Vec3> path;
-    std::string id;
-    std::function<void()> onStart, onComplete;
+    bool begun = false;  // bookkeeping
+    bool over = false;   // bookkeeping: finished or killed, so a pass tests one flag
+    Vec3 from{}, to{};
+    Nanos startsAt = 0;  // bookkeeping: created + delay, kept by the engine when either is set
+    Nanos endsAt = 0;    // bookkeeping: the end of the last loop (INT64_MAX: never), likewise
     std::function<void(float)> onUpdate;  // Value: the current value; others: eased progress
 
+    bool recursive = true;
+    bool explicitFrom = false;  // `from` was given; otherwise it is read when the tween begins
+    bool finished = false, killed = false;  // bookkeeping
+    Nanos created = 0, delay = 0;
+    Vec3 punch{};
+    float fromValue = 0, toValue = 0;
+    int vibrato = 10;
+    std::uint64_t serial = 0;  // bookkeeping
+    std::function<void()> onStart, onComplete;
+    std::vector<Vec3> path;
+    std::string id;
     // Bookkeeping.
-    std::uint64_t serial = 0;
-    bool begun = false, finished = false, killed = false;
     std::vector<float> pathLengths;  // cumulative, filled when a path tween begins
     std::vector<float> baseAlphas;   // Fade: alphas at the start, per faded part
 
@@ -59,24 +68,28 @@ struct Tween {
     // A field added above is reset here too.
     void reset() {
         target = {};
+        duration = 0;
+        loops = 1;
         kind = TweenKind::Value;
         curve = Ease::Linear;
         loopType = LoopType::Restart;
-        loops = 1;
         local = false;
+        begun = over = false;
+        from = to = Vec3{};
+        startsAt = endsAt = 0;
         recursive = true;
-        created = delay = duration = 0;
-        from = to = punch = Vec3{};
+        explicitFrom = false;
+        finished = killed = false;
+        created = delay = 0;
+        punch = Vec3{};
         fromValue = toValue = 0;
         vibrato = 10;
-        explicitFrom = false;
-        path.clear();
-        id.clear();
+        serial = 0;
+        onUpdate = nullptr;
         onStart = nullptr;
         onComplete = nullptr;
-        onUpdate = nullptr;
-        serial = 0;
-        begun = finished = killed = false;
+        path.clear();
+        id.clear();
         pathLengths.clear();
         baseAlphas.clear();
     }

@@ -43,36 +43,26 @@ void forEachFaded(GameObject& o, bool recursive, Fn&& fn) {
 
 // --- TweenRef ---------------------------------------------------------------------------------
 
-Tween* TweenRef::tween() const {
-    if (slot_) return slot_->serial == serial_ ? slot_ : nullptr;
-    return engine_->find(serial_);
-}
+TweenRef::TweenRef(TweenEngine& engine, std::uint64_t serial)
+    : engine_(&engine), slot_(engine.find(serial)), serial_(serial) {}
 
 TweenRef& TweenRef::delay(double seconds) {
     if (Tween* t = tween()) {
         t->delay = toNanos(std::max(0.0, seconds));
-        engine_->timingChanged();
+        engine_->settleTimes(*t);
     }
-    return *this;
-}
-TweenRef& TweenRef::ease(Ease curve) {
-    if (Tween* t = tween()) t->curve = curve;
     return *this;
 }
 TweenRef& TweenRef::loops(int count, LoopType type) {
     if (Tween* t = tween()) {
         t->loops = count == 0 ? 1 : count;
         t->loopType = type;
-        engine_->timingChanged();
+        engine_->settleTimes(*t);
     }
     return *this;
 }
 TweenRef& TweenRef::id(std::string name) {
     if (Tween* t = tween()) t->id = std::move(name);
-    return *this;
-}
-TweenRef& TweenRef::local(bool on) {
-    if (Tween* t = tween()) t->local = on;
     return *this;
 }
 TweenRef& TweenRef::recursive(bool on) {
@@ -131,10 +121,26 @@ Tween& TweenEngine::make(GameObject* target, TweenKind kind, double duration) {
     t->kind = kind;
     t->duration = toNanos(std::max(0.0, duration));
     t->serial = nextSerial_++;
-    t->created = clock_.nowNs();
+    // settleTimes() for a fresh tween (no delay, one run), which every tween made goes through.
+    const Nanos now = clock_.nowNs();
+    t->created = t->startsAt = now;
+    t->endsAt = t->duration > INT64_MAX - now ? INT64_MAX : now + t->duration;
     order_.push_back(t);
     timingChanged();
     return *t;
+}
+
+void TweenEngine::settleTimes(Tween& t) {
+    t.startsAt = t.created + t.delay;
+    if (t.loops <= 0) {
+        t.endsAt = INT64_MAX;
+    } else {
+        // A long run of loops may end past any time the clock can hold: then it ends never.
+        const Nanos room = INT64_MAX - t.startsAt;
+        const bool past = t.duration > (t.loops == 1 ? room : room / t.loops);  // most: one run, no division
+        t.endsAt = past ? INT64_MAX : t.startsAt + t.duration * t.loops;
+    }
+    timingChanged();
 }
 
 TweenRef TweenEngine::add(Tween tween) {
@@ -144,6 +150,9 @@ TweenRef TweenEngine::add(Tween tween) {
     t = std::move(tween);
     t.serial = serial;
     t.created = created;
+    t.over = t.finished || t.killed;
+    dead_ = dead_ || t.over;
+    settleTimes(t);
     return TweenRef(*this, t);
 }
 
@@ -203,29 +212,30 @@ TweenRef TweenEngine::value(GameObject* target, float from, float to, double dur
 
 Tween* TweenEngine::find(std::uint64_t serial) {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it)
-        if ((*it)->serial == serial) return *it;
+        if ((*it)->serial == serial) return (*it)->over ? nullptr : *it;
     return nullptr;
 }
 
 void TweenEngine::retire(Tween& t, bool finished) {
     (finished ? t.finished : t.killed) = true;
+    t.over = true;
     dead_ = true;
     timingChanged();
 }
 
 void TweenEngine::kill(ObjectId target) {
     for (Tween* t : order_)
-        if (t->target == target) retire(*t, false);
+        if (!t->over && t->target == target) retire(*t, false);
     compact();
 }
 void TweenEngine::kill(ObjectId target, std::string_view id) {
     for (Tween* t : order_)
-        if (t->target == target && t->id == id) retire(*t, false);
+        if (!t->over && t->target == target && t->id == id) retire(*t, false);
     compact();
 }
 void TweenEngine::killAll(std::string_view id) {
     for (Tween* t : order_)
-        if (t->id == id) retire(*t, false);
+        if (!t->over && t->id == id) retire(*t, false);
     compact();
 }
 
@@ -236,19 +246,20 @@ void TweenEngine::complete(ObjectId target) {
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Tween& t = *order_[i];
-        if (t.target != target || t.killed || t.finished || t.loops <= 0) continue;
+        if (t.target != target || t.over || t.loops <= 0) continue;
         GameObject* obj = world_.get(target);
         if (!obj) continue;
         if (!t.begun) {
             begin(t, obj);
             // Its start callback may have stopped it or destroyed its target.
-            if (t.killed || t.finished || !(obj = world_.get(target))) continue;
+            if (t.over || !(obj = world_.get(target))) continue;
         }
         const bool backAtStart = t.loopType == LoopType::PingPong && t.loops % 2 == 0;
         const float p = backAtStart ? 0.0f : 1.0f;
         apply(t, obj, p, ease(t.curve, p));
         retire(t, true);
-        if (auto done = std::move(t.onComplete)) done();
+        // Called in place: an ended tween takes no new callbacks, and its slot waits for compact().
+        if (t.onComplete) t.onComplete();
     }
     --busy_;
     compact();
@@ -256,17 +267,17 @@ void TweenEngine::complete(ObjectId target) {
 
 bool TweenEngine::isTweening(ObjectId target) const {
     return std::any_of(order_.begin(), order_.end(), [&](const Tween* t) {
-        return t->target == target && !t->killed && !t->finished;
+        return t->target == target && !t->over;
     });
 }
 bool TweenEngine::isTweening(ObjectId target, std::string_view id) const {
     return std::any_of(order_.begin(), order_.end(), [&](const Tween* t) {
-        return t->target == target && t->id == id && !t->killed && !t->finished;
+        return t->target == target && t->id == id && !t->over;
     });
 }
 std::size_t TweenEngine::count() const {
     return static_cast<std::size_t>(std::count_if(order_.begin(), order_.end(), [&](const Tween* t) {
-        return !t->killed && !t->finished && (!t->target.valid() || world_.alive(t->target));
+        return !t->over && (!t->target.valid() || world_.alive(t->target));
     }));
 }
 
@@ -389,32 +400,37 @@ void TweenEngine::update() {
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Tween& t = *order_[i];
-        if (t.killed || t.finished) continue;
+        if (t.over) continue;
         GameObject* o = nullptr;
         if (t.target.valid() && !(o = world_.get(t.target))) {
             retire(t, false);  // its target is gone: it dies without callbacks
             continue;
         }
-        const Nanos local = now - t.created - t.delay;
+        const Nanos local = now - t.startsAt;
         if (local < 0) continue;
         if (!t.begun) {
             const bool calls = static_cast<bool>(t.onStart);
             begin(t, o);
             // Only a start callback can have killed it or destroyed its target.
             if (calls) {
-                if (t.killed) continue;
+                if (t.over) continue;
                 if (t.target.valid() && !(o = world_.get(t.target))) {
                     retire(t, false);
                     continue;
                 }
             }
         }
+        // Progress, always within 0..1. One run (most tweens, and every tween of no duration)
+        // is the general case with cycle 0 before the end and 1 from it, spelled out.
         bool done = false;
         float p = 1;
-        if (t.duration <= 0) {
+        if (t.loops == 1) {
+            if (local >= t.duration) done = true;
+            else p = static_cast<float>(static_cast<double>(local) / static_cast<double>(t.duration));
+        } else if (t.duration <= 0) {
             done = true;
         } else {
-            const Nanos cycle = local < t.duration ? 0 : local / t.duration;  // most runs: no division
+            const Nanos cycle = local < t.duration ? 0 : local / t.duration;
             if (t.loops > 0 && cycle >= t.loops) {
                 done = true;
                 p = (t.loopType == LoopType::PingPong && (t.loops - 1) % 2 == 1) ? 0.0f : 1.0f;
@@ -424,8 +440,10 @@ void TweenEngine::update() {
                 if (t.loopType == LoopType::PingPong && cycle % 2 == 1) p = 1 - p;
             }
         }
-        const float e = ease(t.curve, p);
-        if (o) apply(t, o, p, e);
+        const float e = t.curve == Ease::Linear ? p : ease(t.curve, p);  // the clamp would keep p
+        // Most tweens move a piece within its parent: answered before the switch over the kinds.
+        if (o && t.kind == TweenKind::Move && t.local) o->localPosition = lerp(t.from, t.to, e);
+        else if (o) apply(t, o, p, e);
         if (t.onUpdate) {
             const float v = t.kind == TweenKind::Value ? lerp(t.fromValue, t.toValue, e) : e;
             // Held outside the slot while it runs, in case it sets a new one on its own tween.
@@ -433,9 +451,11 @@ void TweenEngine::update() {
             fn(v);
             if (!t.onUpdate) t.onUpdate = std::move(fn);
         }
-        if (done && !t.killed) {
+        // A callback may have ended it already (killed, or completed and called back).
+        if (done && !t.over) {
             retire(t, true);
-            if (auto complete = std::move(t.onComplete)) complete();
+            // Called in place: an ended tween takes no new callbacks, and its slot waits for compact().
+            if (t.onComplete) t.onComplete();
         }
     }
     --busy_;
@@ -451,7 +471,7 @@ void TweenEngine::compact() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         Tween* t = order_[i];
-        if (t->killed || t->finished) {
+        if (t->over) {
             t->reset();
             free_.push_back(t);
         } else {
@@ -465,25 +485,15 @@ void TweenEngine::compact() {
 bool TweenEngine::hasRunning() const {
     const Nanos now = clock_.nowNs();
     return std::any_of(order_.begin(), order_.end(), [&](const Tween* t) {
-        return !t->killed && !t->finished && (t->begun || now >= t->created + t->delay);
+        return !t->over && (t->begun || now >= t->startsAt);
     });
 }
 
 Nanos TweenEngine::nextEvent() const {
     if (eventKnown_) return nextEvent_;
     Nanos best = INT64_MAX;
-    for (const Tween* tp : order_) {
-        const Tween& t = *tp;
-        if (t.killed || t.finished) continue;
-        if (!t.begun) best = std::min(best, t.created + t.delay);
-        else if (t.loops > 0) {
-            // A long run of loops may end past any time the clock can hold: then it ends never.
-            const Nanos start = t.created + t.delay;
-            const Nanos room = INT64_MAX - start;
-            const bool past = t.duration > (t.loops == 1 ? room : room / t.loops);  // most: one run, no division
-            best = std::min(best, past ? INT64_MAX : start + t.duration * t.loops);
-        }
-    }
+    for (const Tween* t : order_)
+        if (!t->over) best = std::min(best, t->begun ? t->endsAt : t->startsAt);
     nextEvent_ = best;
     eventKnown_ = true;
     return best;

@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Tween.h"
@@ -23,18 +25,26 @@ class Clock;
 class GameObject;
 class TweenEngine;
 
-// Configures a tween just made (valid until the next tween phase). Every setter returns *this.
+// Configures a tween just made (valid until the next tween phase, and only while the tween has
+// not ended). Every setter returns *this.
 class TweenRef {
 public:
-    TweenRef(TweenEngine& engine, std::uint64_t serial) : engine_(&engine), serial_(serial) {}
+    // The tween of that serial is looked for once, here (none found: the ref reaches nothing).
+    TweenRef(TweenEngine& engine, std::uint64_t serial);
     // With the tween's slot at hand the setters need no search; a recycled slot holds another
     // serial, so a ref kept too long reaches nothing.
     TweenRef(TweenEngine& engine, Tween& slot) : engine_(&engine), slot_(&slot), serial_(slot.serial) {}
     TweenRef& delay(double seconds);
-    TweenRef& ease(Ease curve);
+    TweenRef& ease(Ease curve) {
+        if (Tween* t = tween()) t->curve = curve;
+        return *this;
+    }
     TweenRef& loops(int count, LoopType type = LoopType::Restart);
     TweenRef& id(std::string name);
-    TweenRef& local(bool on = true);
+    TweenRef& local(bool on = true) {
+        if (Tween* t = tween()) t->local = on;
+        return *this;
+    }
     TweenRef& recursive(bool on);
     TweenRef& from(Vec3 start);
     TweenRef& from(float start);
@@ -42,10 +52,31 @@ public:
     TweenRef& onStart(std::function<void()> fn);
     TweenRef& onComplete(std::function<void()> fn);
     TweenRef& onUpdate(std::function<void(float)> fn);
+    // A lambda goes straight into the slot's std::function: the overloads above make one for the
+    // parameter and move it in (the board sets two callbacks on most of its tweens).
+    template <class F>
+        requires std::is_invocable_r_v<void, F&>
+    TweenRef& onStart(F&& fn) {
+        if (Tween* t = tween()) t->onStart = std::forward<F>(fn);
+        return *this;
+    }
+    template <class F>
+        requires std::is_invocable_r_v<void, F&>
+    TweenRef& onComplete(F&& fn) {
+        if (Tween* t = tween()) t->onComplete = std::forward<F>(fn);
+        return *this;
+    }
+    template <class F>
+        requires std::is_invocable_r_v<void, F&, float>
+    TweenRef& onUpdate(F&& fn) {
+        if (Tween* t = tween()) t->onUpdate = std::forward<F>(fn);
+        return *this;
+    }
     std::uint64_t serial() const { return serial_; }
 
 private:
-    Tween* tween() const;
+    // An ended tween takes no settings: its callbacks may be running in place.
+    Tween* tween() const { return slot_ && slot_->serial == serial_ && !slot_->over ? slot_ : nullptr; }
     TweenEngine* engine_;
     Tween* slot_ = nullptr;
     std::uint64_t serial_;
@@ -96,6 +127,8 @@ private:
     void apply(Tween& t, GameObject* target, float progress, float eased);
     // Marks a tween dead; its slot is recycled by the next compact() outside any phase.
     void retire(Tween& t, bool finished);
+    // Works out startsAt and endsAt again after created, delay, duration or loops changed.
+    void settleTimes(Tween& t);
     void compact();
     // Called by whatever changes when a tween begins or ends (made, begun, ended, its delay or
     // loops set): nextEvent() then looks at the tweens again instead of answering from memory.

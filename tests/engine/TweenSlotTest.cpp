@@ -153,5 +153,63 @@ TEST(TweenSlotTest, ATweenItsStartStopsIsNotCompletedFromThePhase) {
     EXPECT_FALSE(tweens.isTweening(piece.id()));
 }
 
+// Completion callbacks run in place inside their slot: one that reaches its own ended tween
+// through a kept ref (to set new callbacks, a delay, loops) changes nothing and keeps running on
+// its own captures; one that completes or kills its own target does not call back twice.
+TEST(TweenSlotTest, AnEndedTweenTakesNoSettingsWhileItsCompletionRuns) {
+    Runner tg;
+    TweenEngine& tweens = tg->tweens;
+    GameObject& o = tg->world.create("Piece");
+    std::vector<std::string> log;
+    int wrong = 0;
+    TweenRef ref = tweens.moveTo(o, {1, 0, 0}, 0.05);
+    const std::string name = "first";
+    ref.onComplete([&, name] {
+        ref.onComplete([&] { ++wrong; }).onStart([&] { ++wrong; }).delay(1).loops(3);
+        ref.onUpdate([&](float) { ++wrong; });
+        tweens.complete(o.id());
+        tweens.kill(o.id());
+        log.push_back(name + " complete");  // its captures are still there
+    });
+    TweenRef second = tweens.scaleTo(o, {2, 2, 2}, 0.05);
+    second.onComplete([&] {
+        log.push_back("second complete");
+        second.onComplete([&] { ++wrong; });
+    });
+    tg.runFrames(6);
+    // The first's complete() ends the second (same target) from inside the first's callback.
+    EXPECT_EQ(log, (std::vector<std::string>{"second complete", "first complete"}));
+    EXPECT_EQ(o.localScale, (Vec3{2, 2, 2}));
+    tg.runFrames(120);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(o.position(), (Vec3{1, 0, 0}));
+    EXPECT_EQ(tweens.count(), 0u);
+    EXPECT_EQ(tweens.nextEvent(), INT64_MAX);
+}
+
+// The times nextEvent() answers are kept on each tween when it is made and when its delay or
+// loops change, also after it began.
+TEST(TweenSlotTest, NextEventFollowsDelayAndLoopsSetAfterTheStart) {
+    Runner tg;
+    TweenEngine& tweens = tg->tweens;
+    GameObject& o = tg->world.create("Piece");
+    const Nanos t0 = tg->clock.nowNs();
+    TweenRef ref = tweens.moveTo(o, {1, 0, 0}, 0.5).delay(0.25);
+    EXPECT_EQ(tweens.nextEvent(), t0 + toNanos(0.25));
+    ref.delay(0.5);
+    EXPECT_EQ(tweens.nextEvent(), t0 + toNanos(0.5));
+    tg.runSeconds(0.6);  // begun
+    EXPECT_EQ(tweens.nextEvent(), t0 + toNanos(0.5) + toNanos(0.5));
+    ref.loops(3);
+    EXPECT_EQ(tweens.nextEvent(), t0 + toNanos(0.5) + 3 * toNanos(0.5));
+    ref.loops(-1, LoopType::PingPong);
+    EXPECT_EQ(tweens.nextEvent(), INT64_MAX);
+    ref.loops(2);
+    tg.runSeconds(1.6);
+    EXPECT_EQ(o.position(), (Vec3{1, 0, 0}));
+    EXPECT_FALSE(tweens.isTweening(o.id()));
+    EXPECT_EQ(tweens.nextEvent(), INT64_MAX);
+}
+
 }  // namespace
 }  // namespace cc
