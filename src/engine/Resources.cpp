@@ -160,10 +160,10 @@ std::shared_ptr<const Template> Resources::getTemplate(std::string_view path) {
     return t;
 }
 
-std::optional<std::filesystem::path> Resources::file(ResourceKind kind, std::string_view path) {
-    const std::string k = key(kind, path);
-    auto it = files_.find(k);
-    if (it == files_.end()) it = files_.emplace(k, store_->resolve(kind, path)).first;
+const std::optional<std::filesystem::path>& Resources::file(ResourceKind kind, std::string_view path) {
+    FileMap& files = files_[static_cast<std::size_t>(kind)];
+    auto it = files.find(path);
+    if (it == files.end()) it = files.emplace(std::string(path), store_->resolve(kind, path)).first;
     if (!it->second) log_.write(std::string("Missing ") + kindName(kind) + " " + std::string(path));
     return it->second;
 }
@@ -171,6 +171,10 @@ std::optional<std::filesystem::path> Resources::file(ResourceKind kind, std::str
 std::optional<std::filesystem::path> Resources::image(std::string_view path) { return file(ResourceKind::Image, path); }
 std::optional<std::filesystem::path> Resources::audio(std::string_view path) { return file(ResourceKind::Audio, path); }
 std::optional<std::filesystem::path> Resources::font(std::string_view path) { return file(ResourceKind::Font, path); }
+const std::filesystem::path* Resources::audioFile(std::string_view path) {
+    const auto& found = file(ResourceKind::Audio, path);
+    return found ? &*found : nullptr;
+}
 
 bool Resources::exists(ResourceKind kind, std::string_view path) const {
     if (kind == ResourceKind::Text || kind == ResourceKind::Template)

@@ -5,7 +5,9 @@
 // gives nothing. The files are shared by every game in the process (ResourceStore, thread-safe);
 // each game keeps its own cache in front of it so lookups in play take no lock.
 
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -86,6 +88,9 @@ public:
     std::optional<std::filesystem::path> image(std::string_view path);
     std::optional<std::filesystem::path> audio(std::string_view path);
     std::optional<std::filesystem::path> font(std::string_view path);
+    // The clip's file without a copy of its path (nullptr when missing, logged as audio() does):
+    // sounds are asked for by path several times a move.
+    const std::filesystem::path* audioFile(std::string_view path);
     // Looks without logging.
     bool exists(ResourceKind kind, std::string_view path) const;
 
@@ -93,11 +98,19 @@ public:
     const std::shared_ptr<ResourceStore>& sharedStore() const { return store_; }
 
 private:
-    std::optional<std::filesystem::path> file(ResourceKind kind, std::string_view path);
+    const std::optional<std::filesystem::path>& file(ResourceKind kind, std::string_view path);
+
+    // Found by the caller's view of the path, with no key string made for a lookup.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    using FileMap = std::unordered_map<std::string, std::optional<std::filesystem::path>, PathHash, std::equal_to<>>;
+
     std::shared_ptr<ResourceStore> store_;
     Log& log_;
     std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
-    std::unordered_map<std::string, std::optional<std::filesystem::path>> files_;
+    std::array<FileMap, 5> files_;  // by ResourceKind: path -> the file found
 };
 
 }  // namespace cc

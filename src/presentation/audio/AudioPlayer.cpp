@@ -6,9 +6,9 @@ namespace cc {
 
 bool AudioPlayer::PlayOneShot(Game& game, std::string_view clipPath) const {
     if (!enabled || clipPath.empty()) return false;
-    const auto file = game.resources.audio(clipPath);  // a missing clip logs once
+    const std::filesystem::path* file = game.resources.audioFile(clipPath);  // a missing clip logs
     if (!file) return false;
-    return game.audio().playEffect(file->string(), volume, pitch);
+    return game.audio().playEffect(file->native(), volume, pitch);
 }
 
 }  // namespace cc
