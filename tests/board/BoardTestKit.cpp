@@ -108,6 +108,14 @@ std::string fixtureText(const std::string& name) {
     return out.str();
 }
 
+std::string shippedLevelText(const std::string& name) {
+    std::ifstream in(defaultResourceRoot() / "data" / "levels" / (name + ".json"), std::ios::binary);
+    EXPECT_TRUE(in) << "missing level " << name;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
 std::shared_ptr<ResourceStore> boardResources() {
     auto store = sourceResources();
     for (const char* name : {"TargetPopup", "CompletedPopup", "SucessPopup", "WinPopup", "LosePopup",

@@ -61,6 +61,8 @@ std::string levelJson(const LevelSpec& spec);
 // A fixture file of tests/fixtures/levels.
 std::string fixtureText(const std::string& name);
 std::string fixturePath(const std::string& name);
+// The text of a shipped level file: "999" is data/levels/999.json.
+std::string shippedLevelText(const std::string& name);
 
 // The source tree's resources plus bare popup templates for the board's popups, so popups are
 // real objects that can be found and closed by name.

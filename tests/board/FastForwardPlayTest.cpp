@@ -77,13 +77,6 @@ void playBothWays(const std::string& level, std::uint64_t seed, int moves, int a
     EXPECT_EQ(snapshot(stepped.kit), snapshot(skipped.kit)) << "seed " << seed << ", after the last move";
 }
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(FastForwardPlay, RandomNineByNineMatchesSteppingMoveByMove) {
     LevelSpec spec;
     spec.items.assign(9, "? ? ? ? ? ? ? ? ?");
@@ -93,7 +86,7 @@ TEST(FastForwardPlay, RandomNineByNineMatchesSteppingMoveByMove) {
 }
 
 TEST(FastForwardPlay, TheTestLevelWithEveryPieceMatchesSteppingMoveByMove) {
-    const std::string level = fileText(defaultResourceRoot() / "data" / "levels" / "999.json");
+    const std::string level = shippedLevelText("999");
     ASSERT_FALSE(level.empty());
     playBothWays(level, 5, 25);
 }
@@ -103,7 +96,7 @@ TEST(FastForwardPlay, TheTestLevelWithEveryPieceMatchesSteppingMoveByMove) {
 TEST(FastForwardPlay, ASampleOfTheShippedLevelsMatchesSteppingMoveByMove) {
     for (int number = 3; number <= 500; number += 33) {
         SCOPED_TRACE("level " + std::to_string(number));
-        const std::string level = fileText(defaultResourceRoot() / "data" / "levels" / (std::to_string(number) + ".json"));
+        const std::string level = shippedLevelText(std::to_string(number));
         ASSERT_FALSE(level.empty());
         playBothWays(level, static_cast<std::uint64_t>(number), 25, 5);
     }

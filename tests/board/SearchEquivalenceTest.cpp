@@ -50,13 +50,6 @@ std::vector<SwapMove> swapsByExchange(Board& board) {
     return out;
 }
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Plays `moves` random standing swaps of a level, comparing the searches at rest and on every
 // third frame of each cascade; returns the number of boards compared.
 int compareWhilePlaying(const std::string& level, std::uint64_t seed, int moves) {
@@ -89,11 +82,11 @@ int compareWhilePlaying(const std::string& level, std::uint64_t seed, int moves)
 }
 
 TEST(SearchEquivalence, SwapFinderGivesTheSwapsOfExchangingThePieces) {
-    int compared = compareWhilePlaying(fileText(defaultResourceRoot() / "data" / "levels" / "999.json"), 5, 20);
+    int compared = compareWhilePlaying(shippedLevelText("999"), 5, 20);
     for (int number = 2; number <= 500; number += 41) {
         SCOPED_TRACE("level " + std::to_string(number));
         compared += compareWhilePlaying(
-            fileText(defaultResourceRoot() / "data" / "levels" / (std::to_string(number) + ".json")),
+            shippedLevelText(std::to_string(number)),
             static_cast<std::uint64_t>(number), 12);
     }
     EXPECT_GT(compared, 500);

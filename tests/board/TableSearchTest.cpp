@@ -118,13 +118,6 @@ bool compareHints(Board& b, const std::string& when) {
     return found;
 }
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct Compared {
     std::size_t lists = 0;  // found by the match walk
     int boards = 0, hints = 0;
@@ -163,11 +156,11 @@ Compared compareWhilePlaying(const std::string& level, std::uint64_t seed, int m
 }
 
 TEST(TableSearch, TheTablesGiveTheAnswersOfTheCellWalksThroughWholeGames) {
-    Compared all = compareWhilePlaying(fileText(defaultResourceRoot() / "data" / "levels" / "999.json"), 7, 15);
+    Compared all = compareWhilePlaying(shippedLevelText("999"), 7, 15);
     for (int number = 3; number <= 500; number += 37) {
         SCOPED_TRACE("level " + std::to_string(number));
         const Compared one = compareWhilePlaying(
-            fileText(defaultResourceRoot() / "data" / "levels" / (std::to_string(number) + ".json")),
+            shippedLevelText(std::to_string(number)),
             static_cast<std::uint64_t>(number), 8);
         all.lists += one.lists;
         all.boards += one.boards;
