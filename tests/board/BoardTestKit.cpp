@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "board/BoardScene.h"
+#include "board/runner/SwapFinder.h"
 #include "progress/Configure.h"
 
 namespace cc::test {
@@ -114,6 +115,29 @@ std::string shippedLevelText(const std::string& name) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+void playRandomSwaps(const std::string& level, std::uint64_t seed, int moves,
+                     const std::function<void(Board&, int move, int frame)>& look) {
+    BoardKit kit(seed, true);
+    const LevelLoadResult loaded = kit.loadText(level);
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    kit.play();
+    Board& b = kit.board();
+    Random choice(seed);
+    std::vector<SwapMove> swaps;
+    for (int m = 0; m < moves && b.levelEnd == LevelEnd::None; ++m) {
+        look(b, m, -1);
+        findStandingSwaps(b, swaps);
+        if (swaps.empty()) break;
+        const SwapMove& s = swaps[static_cast<std::size_t>(choice.range(0, static_cast<int>(swaps.size())))];
+        const int dr = s.direction == SWAP_DIRECTION::BOTTOM ? 1 : 0, dc = s.direction == SWAP_DIRECTION::RIGHT ? 1 : 0;
+        kit.drag(s.row, s.column, kit.canvasOfCell(s.row + dr, s.column + dc) - kit.canvasOfCell(s.row, s.column));
+        for (int f = 0; f < 60 * 60 && !(kit.idle() && (b.acceptsInput() || b.levelEnd != LevelEnd::None)); ++f) {
+            kit.game().frame(1.0 / 60.0);
+            look(b, m, f);
+        }
+    }
 }
 
 std::shared_ptr<ResourceStore> boardResources() {

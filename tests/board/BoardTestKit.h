@@ -68,6 +68,12 @@ std::string shippedLevelText(const std::string& name);
 // real objects that can be found and closed by name.
 std::shared_ptr<ResourceStore> boardResources();
 
+// Plays up to `moves` random standing swaps (drawn from `seed`) of a level's text through the
+// pointer, calling `look(board, move, frame)` at rest before each move (frame -1) and after every
+// frame until the board takes input again. Stops early at the level's end or with no swap left.
+void playRandomSwaps(const std::string& level, std::uint64_t seed, int moves,
+                     const std::function<void(Board&, int move, int frame)>& look);
+
 // The piece's view is at `at` (to within float rounding of the animations' last step).
 void expectAt(const Item& piece, Vec3 at);
 

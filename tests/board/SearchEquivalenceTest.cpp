@@ -53,31 +53,14 @@ std::vector<SwapMove> swapsByExchange(Board& board) {
 // Plays `moves` random standing swaps of a level, comparing the searches at rest and on every
 // third frame of each cascade; returns the number of boards compared.
 int compareWhilePlaying(const std::string& level, std::uint64_t seed, int moves) {
-    BoardKit kit(seed, true);
-    const LevelLoadResult loaded = kit.loadText(level);
-    EXPECT_TRUE(loaded.ok) << loaded.error;
-    if (!loaded.ok) return 0;
-    kit.play();
-    Board& b = kit.board();
-    Random choice(seed);
-    std::vector<SwapMove> swaps;
     int compared = 0;
-    auto compare = [&](const char* when, int move) {
+    std::vector<SwapMove> swaps;
+    playRandomSwaps(level, seed, moves, [&](Board& b, int move, int frame) {
+        if (frame >= 0 && frame % 3 != 0) return;  // every third frame of a cascade
         findStandingSwaps(b, swaps);
-        EXPECT_EQ(swaps, swapsByExchange(b)) << when << " move " << move;
+        EXPECT_EQ(swaps, swapsByExchange(b)) << (frame < 0 ? "before" : "during") << " move " << move;
         ++compared;
-    };
-    for (int m = 0; m < moves && b.levelEnd == LevelEnd::None; ++m) {
-        compare("before", m);
-        if (swaps.empty()) break;
-        const SwapMove& s = swaps[static_cast<std::size_t>(choice.range(0, static_cast<int>(swaps.size())))];
-        const int dr = s.direction == SWAP_DIRECTION::BOTTOM ? 1 : 0, dc = s.direction == SWAP_DIRECTION::RIGHT ? 1 : 0;
-        kit.drag(s.row, s.column, kit.canvasOfCell(s.row + dr, s.column + dc) - kit.canvasOfCell(s.row, s.column));
-        for (int f = 0; f < 60 * 60 && !(kit.idle() && (b.acceptsInput() || b.levelEnd != LevelEnd::None)); ++f) {
-            kit.game().frame(1.0 / 60.0);
-            if (f % 3 == 0) compare("during", m);
-        }
-    }
+    });
     return compared;
 }
 

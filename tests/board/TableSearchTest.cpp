@@ -126,32 +126,14 @@ struct Compared {
 // Plays `moves` random standing swaps of a level, comparing at rest and in every frame until the
 // board takes input again.
 Compared compareWhilePlaying(const std::string& level, std::uint64_t seed, int moves) {
-    BoardKit kit(seed, true);
-    const LevelLoadResult loaded = kit.loadText(level);
-    EXPECT_TRUE(loaded.ok) << loaded.error;
-    if (!loaded.ok) return {};
-    kit.play();
-    Board& b = kit.board();
-    Random choice(seed);
-    std::vector<SwapMove> swaps;
     Compared done;
-    auto compare = [&](const std::string& when) {
+    playRandomSwaps(level, seed, moves, [&](Board& b, int move, int frame) {
+        const std::string when = frame < 0 ? "before move " + std::to_string(move)
+                                           : "move " + std::to_string(move) + " frame " + std::to_string(frame);
         done.lists += compareSearches(b, when);
         done.hints += compareHints(b, when);
         ++done.boards;
-    };
-    for (int m = 0; m < moves && b.levelEnd == LevelEnd::None; ++m) {
-        compare("before move " + std::to_string(m));
-        findStandingSwaps(b, swaps);
-        if (swaps.empty()) break;
-        const SwapMove& s = swaps[static_cast<std::size_t>(choice.range(0, static_cast<int>(swaps.size())))];
-        const int dr = s.direction == SWAP_DIRECTION::BOTTOM ? 1 : 0, dc = s.direction == SWAP_DIRECTION::RIGHT ? 1 : 0;
-        kit.drag(s.row, s.column, kit.canvasOfCell(s.row + dr, s.column + dc) - kit.canvasOfCell(s.row, s.column));
-        for (int f = 0; f < 60 * 60 && !(kit.idle() && (b.acceptsInput() || b.levelEnd != LevelEnd::None)); ++f) {
-            kit.game().frame(1.0 / 60.0);
-            compare("move " + std::to_string(m) + " frame " + std::to_string(f));
-        }
-    }
+    });
     return done;
 }
 
