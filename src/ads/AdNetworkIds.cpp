@@ -28,7 +28,12 @@ AdNetworkIds AdNetworkIds::load(Game& game) {
     if (!game.resources.exists(ResourceKind::Text, "config/Ads")) return ids;
     const auto text = game.resources.text("config/Ads");
     if (!text) return ids;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    // Parsed once for all the games of a store that remembers its files (the playtest bot makes a
+    // game per playout); each game still reads the ids and logs their faults.
+    const auto parsed = game.resources.store().derived<nlohmann::json>("AdNetworkIds.json:config/Ads", [&] {
+        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
+    });
+    const nlohmann::json& doc = *parsed;
     if (doc.is_discarded() || !doc.is_object()) {
         game.log().write("config/Ads is not a JSON object; the ad units have no ids");
         return ids;

@@ -120,13 +120,18 @@ std::vector<Item*> Board::GetListItems() const {
 // --- visuals and presentation seams ---------------------------------------------------------
 
 GameObject& Board::MakeVisual(const std::string& path, GameObject* parent, std::string_view name) {
+    return MakeVisual(VisualTemplate(path), parent, name);
+}
+
+GameObject& Board::MakeVisual(const std::shared_ptr<const Template>& look, GameObject* parent, std::string_view name) {
+    return look ? engine().instantiateNamed(look, parent, name) : engine().world.create(std::string(name), parent);
+}
+
+const std::shared_ptr<const Template>& Board::VisualTemplate(const std::string& path) {
     auto it = visualTemplates_.find(path);
     if (it == visualTemplates_.end())
         it = visualTemplates_.emplace(path, engine().resources.getTemplate(path)).first;  // one log line if missing
-    GameObject& o = it->second ? engine().instantiate(it->second, parent, false)
-                               : engine().world.create(std::string(name), parent);
-    o.setName(std::string(name));
-    return o;
+    return it->second;
 }
 
 GameObject* Board::OpenPopup(std::string_view templateName) { return cc::OpenPopup(game(), templateName); }

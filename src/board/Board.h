@@ -324,6 +324,10 @@ public:
     void ReleaseItem(Item& item);
     // A visual object from a catalogue template, or an empty object when there is none.
     GameObject& MakeVisual(const std::string& path, GameObject* parent, std::string_view name);
+    // The same from a template looked up once by VisualTemplate (nullptr: none): the set-up makes
+    // some three hundred visuals from a handful of templates.
+    GameObject& MakeVisual(const std::shared_ptr<const Template>& look, GameObject* parent, std::string_view name);
+    const std::shared_ptr<const Template>& VisualTemplate(const std::string& path);
     std::size_t liveItemCount() const { return liveItems_; }
 
 private:

@@ -46,7 +46,7 @@ void Board::GenerateBoard() {
     firstNodePosition = {};
     nodes.clear();
     nodes.resize(static_cast<std::size_t>(rows_ * columns_));  // never resized again: cells stay put
-    const std::string nodePrefab = Configure::NodePrefab();
+    const std::shared_ptr<const Template>* nodeLook = nullptr;  // looked up at the first cell, as each was
     for (int i = 0; i < rows_; ++i) {
         for (int j = 0; j < columns_; ++j) {
             Node& n = nodes[static_cast<std::size_t>(NodeOrder(i, j))];
@@ -56,7 +56,8 @@ void Board::GenerateBoard() {
             n.tile.node = &n;
             n.waffle.node = &n;
             n.cage.node = &n;
-            GameObject& o = MakeVisual(nodePrefab, &gameObject(), "Node " + std::to_string(n.OrderOnBoard()));
+            if (!nodeLook) nodeLook = &VisualTemplate(Configure::NodePrefab());
+            GameObject& o = MakeVisual(*nodeLook, &gameObject(), "Node " + std::to_string(n.OrderOnBoard()));
             o.localPosition = NodeLocalPosition(i, j);
             n.view = o.id();
         }
@@ -72,19 +73,24 @@ void Board::GenerateBoard() {
 
 void Board::GenerateTileLayer() {
     const auto& layer = levelLoader().tileLayerData;
+    // Light, dark, none: each floor's template looked up at the first cell that has it.
+    const std::shared_ptr<const Template>* looks[3] = {};
     for (Node& n : nodes) {
         const TILE_TYPE type = entry(layer, static_cast<std::size_t>(n.OrderOnBoard()));
-        const std::string path = type == TILE_TYPE::LIGHT_TILE  ? Configure::LightTilePrefab()
-                                 : type == TILE_TYPE::DARD_TILE ? Configure::DarkTilePrefab()
-                                                                : Configure::NoneTilePrefab();
-        GameObject& o = MakeVisual(path, engine().world.get(n.view), "Tile");
+        const int kind = type == TILE_TYPE::LIGHT_TILE ? 0 : type == TILE_TYPE::DARD_TILE ? 1 : 2;
+        if (!looks[kind])
+            looks[kind] = &VisualTemplate(kind == 0   ? Configure::LightTilePrefab()
+                                          : kind == 1 ? Configure::DarkTilePrefab()
+                                                      : Configure::NoneTilePrefab());
+        GameObject& o = MakeVisual(*looks[kind], engine().world.get(n.view), "Tile");
         n.tile.type = type;
         n.tile.view = o.id();
     }
 }
 
 void Board::GenerateTileBorder() {
-    for (Node& n : nodes) n.tile.SetBorder();
+    TileBorderPieces pieces(*this);
+    for (Node& n : nodes) n.tile.SetBorder(pieces);
 }
 
 void Board::GenerateWaffleLayer() {
@@ -100,10 +106,12 @@ void Board::GenerateWaffleLayer() {
 
 void Board::GenerateItemLayer() {
     const auto& layer = levelLoader().itemLayerData;
+    const std::shared_ptr<const Template>* maskLook = nullptr;
     for (Node& n : nodes) {
         if (!n.CanStoreItem()) continue;  // a piece named for a hole or pass-through cell is ignored
         n.GenerateItem(entry(layer, static_cast<std::size_t>(n.OrderOnBoard())));
-        MakeVisual(Configure::Mask(), engine().world.get(n.view), "Mask");
+        if (!maskLook) maskLook = &VisualTemplate(Configure::Mask());
+        MakeVisual(*maskLook, engine().world.get(n.view), "Mask");
     }
 }
 

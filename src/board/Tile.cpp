@@ -1,7 +1,6 @@
 #include "board/Tile.h"
 
 #include "board/Board.h"
-#include "board/TileBorders.h"
 
 namespace cc {
 
@@ -24,37 +23,26 @@ SquaresAround squaresAround(const Node& n) {
     return a;
 }
 
-void placeBorder(Tile& tile, BorderSide side) {
-    Node& n = *tile.node;
-    Board& board = *n.board;
-    const std::string name = tileBorderName(side, squaresAround(n));
-    GameObject* tileObject = board.engine().world.get(tile.view);
-    GameObject& piece = board.MakeVisual(tileBorderFolder(side) + name, tileObject, name);
+}  // namespace
+
+void TileBorderPieces::place(const Tile& tile, BorderSide side) {
+    const SquaresAround around = squaresAround(*tile.node);
+    Shape& s = shapes_[static_cast<std::size_t>(static_cast<int>(side) * kTileBorderShapes + tileBorderShape(side, around))];
+    if (!s.look) {
+        s.name = tileBorderName(side, around);
+        s.look = &board_.VisualTemplate(tileBorderFolder(side) + s.name);  // one log line if missing
+    }
+    GameObject& piece = board_.MakeVisual(*s.look, board_.engine().world.get(tile.view), s.name);
     // The tile sits at its cell's centre, so the offset is the piece's place within it.
     piece.localPosition = tileBorderOffset(side, tile.borderPosition);
 }
 
-}  // namespace
-
-void Tile::SetBorder() {
+void Tile::SetBorder(TileBorderPieces& pieces) {
     if (type != TILE_TYPE::LIGHT_TILE && type != TILE_TYPE::DARD_TILE) return;
-    SetBorderTop();
-    SetBorderBottom();
-    SetBorderLeft();
-    SetBorderRight();
-}
-
-void Tile::SetBorderTop() {
-    if (!TileNode(node->TopNeighbor())) placeBorder(*this, BorderSide::Top);
-}
-void Tile::SetBorderBottom() {
-    if (!TileNode(node->BottomNeighbor())) placeBorder(*this, BorderSide::Bottom);
-}
-void Tile::SetBorderLeft() {
-    if (!TileNode(node->LeftNeighbor())) placeBorder(*this, BorderSide::Left);
-}
-void Tile::SetBorderRight() {
-    if (!TileNode(node->RightNeighbor())) placeBorder(*this, BorderSide::Right);
+    if (!TileNode(node->TopNeighbor())) pieces.place(*this, BorderSide::Top);
+    if (!TileNode(node->BottomNeighbor())) pieces.place(*this, BorderSide::Bottom);
+    if (!TileNode(node->LeftNeighbor())) pieces.place(*this, BorderSide::Left);
+    if (!TileNode(node->RightNeighbor())) pieces.place(*this, BorderSide::Right);
 }
 
 }  // namespace cc

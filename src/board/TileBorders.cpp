@@ -27,10 +27,11 @@ const SideRule& rule(BorderSide side) {
     return rules[static_cast<int>(side)];
 }
 
-}  // namespace
+enum End { Bevel, Straight, Corner };
 
-std::string tileBorderName(BorderSide side, const SquaresAround& a) {
-    const SideRule& r = rule(side);
+// How the edge of `side` starts and ends: the diagonal square gives a bevel, the straight square
+// a straight piece, neither a corner.
+void edgeEnds(BorderSide side, const SquaresAround& a, End& start, End& end) {
     // The diagonal and the straight neighbour deciding each end, per side.
     bool startDiagonal = false, startStraight = false, endDiagonal = false, endStraight = false;
     switch (side) {
@@ -47,10 +48,26 @@ std::string tileBorderName(BorderSide side, const SquaresAround& a) {
             startDiagonal = a.topRight, startStraight = a.top, endDiagonal = a.bottomRight, endStraight = a.bottom;
             break;
     }
+    start = startDiagonal ? Bevel : startStraight ? Straight : Corner;
+    end = endDiagonal ? Bevel : endStraight ? Straight : Corner;
+}
+
+}  // namespace
+
+std::string tileBorderName(BorderSide side, const SquaresAround& a) {
+    const SideRule& r = rule(side);
+    End start, end;
+    edgeEnds(side, a, start, end);
     std::string name = r.first;
-    name += startDiagonal ? r.startBevel : startStraight ? r.startStraight : r.startCorner;
-    name += endDiagonal ? r.endBevel : endStraight ? r.endStraight : r.endCorner;
+    name += start == Bevel ? r.startBevel : start == Straight ? r.startStraight : r.startCorner;
+    name += end == Bevel ? r.endBevel : end == Straight ? r.endStraight : r.endCorner;
     return name;
+}
+
+int tileBorderShape(BorderSide side, const SquaresAround& a) {
+    End start, end;
+    edgeEnds(side, a, start, end);
+    return start * 3 + end;  // allTileBorderNames' order: starts, then ends, bevel-straight-corner
 }
 
 std::string tileBorderFolder(BorderSide side) {

@@ -24,6 +24,10 @@ struct SquaresAround {
 // The piece's name for `side` (whatever the neighbour on that side is; the caller asks only for
 // sides whose neighbour is not a square).
 std::string tileBorderName(BorderSide side, const SquaresAround& around);
+// A side's pieces come in nine shapes; the shape of that piece is its name's place in
+// allTileBorderNames(side).
+inline constexpr int kTileBorderShapes = 9;
+int tileBorderShape(BorderSide side, const SquaresAround& around);
 // The catalogue folder of a side's pieces ("Prefabs/PlayScene/TileLayer/Top/" ...).
 std::string tileBorderFolder(BorderSide side);
 // Where a side's piece sits relative to the cell centre, for a border distance `d`.

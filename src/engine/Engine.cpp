@@ -131,22 +131,28 @@ GameObject& Engine::instantiate(const std::shared_ptr<const Template>& tmpl, Gam
     return root;
 }
 
+GameObject& Engine::instantiateNamed(const std::shared_ptr<const Template>& tmpl, GameObject* parent,
+                                     std::string_view rootName) {
+    return build(tmpl->root, tmpl, parent, 0, &rootName);
+}
+
+// `rootName`, for a root only, is the name the object is made with instead of the node's.
 GameObject& Engine::build(const TemplateNode& node, const std::shared_ptr<const Template>& owner,
-                          GameObject* parent, int depth) {
+                          GameObject* parent, int depth, const std::string_view* rootName) {
     GameObject* made = nullptr;
     if (!node.include.empty()) {
         auto inc = depth < 32 ? resources.getTemplate(node.include) : nullptr;
         if (depth >= 32) log().write("Template include nested too deeply at " + node.include);
-        if (inc) made = &build(inc->root, inc, parent, depth + 1);
+        if (inc) made = &build(inc->root, inc, parent, depth + 1, rootName);
     }
     if (!made) {
-        made = &world.create(node.name, parent);
+        made = rootName ? &world.create(std::string(*rootName), parent) : &world.create(node.name, parent);
         made->localPosition = node.position;
         made->localRotation = node.rotation;
         made->localScale = node.scale;
     } else {
         // An include: this node renames and places the included tree.
-        if (node.set & TemplateNode::kName) made->setName(node.name);
+        if ((node.set & TemplateNode::kName) && !rootName) made->setName(node.name);
         if (node.set & TemplateNode::kPosition) made->localPosition = node.position;
         if (node.set & TemplateNode::kRotation) made->localRotation = node.rotation;
         if (node.set & TemplateNode::kScale) made->localScale = node.scale;

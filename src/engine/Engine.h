@@ -100,6 +100,9 @@ public:
     // "(Clone)" as popups and effects expect. Logs and gives nullptr when the template is missing.
     GameObject* instantiate(std::string_view templatePath, GameObject* parent = nullptr, bool clone = false);
     GameObject& instantiate(const std::shared_ptr<const Template>& tmpl, GameObject* parent, bool clone);
+    // The same with the root named `rootName` from the start, as a rename after instantiating
+    // would leave it (the board's set-up names some three hundred visuals a game).
+    GameObject& instantiateNamed(const std::shared_ptr<const Template>& tmpl, GameObject* parent, std::string_view rootName);
     // Destroys the object `seconds` from now (it goes earlier if its tree goes earlier).
     void destroyAfter(GameObject& object, double seconds);
 
@@ -116,7 +119,7 @@ private:
     void processButtons();
     GameObject* hitWalk(Vec2 canvasPoint, bool skipEmpty);
     GameObject& build(const TemplateNode& node, const std::shared_ptr<const Template>& owner,
-                      GameObject* parent, int depth);
+                      GameObject* parent, int depth, const std::string_view* rootName = nullptr);
 
     ObjectRef pressedButton_;
 };

@@ -118,14 +118,19 @@ void ResourceStore::put(ResourceKind kind, std::string path, std::string content
     std::lock_guard lock(mutex_);
     const std::string k = key(kind, path);
     overlay_[k] = std::move(content);
-    templates_.erase(std::string(path));
+    if (templates_->count(path)) {
+        auto fewer = std::make_shared<TemplateIndex>(*templates_);
+        fewer->erase(path);
+        templates_ = std::move(fewer);
+        templatesDropped_.fetch_add(1, std::memory_order_acq_rel);
+    }
     derived_.clear();  // any of them may come from this text
 }
 
 std::shared_ptr<const Template> ResourceStore::loadTemplate(std::string_view path, std::string& error) const {
     {
         std::shared_lock lock(mutex_);
-        if (auto it = templates_.find(std::string(path)); it != templates_.end()) return it->second;
+        if (auto it = templates_->find(path); it != templates_->end()) return it->second.tmpl;
     }
     const auto text = readText(ResourceKind::Template, path);
     if (!text) {
@@ -135,11 +140,24 @@ std::shared_ptr<const Template> ResourceStore::loadTemplate(std::string_view pat
     auto parsed = parseTemplate(std::string(path), *text, error);
     if (!parsed) return nullptr;
     std::lock_guard lock(mutex_);
-    return templates_.emplace(std::string(path), std::move(parsed)).first->second;
+    if (auto it = templates_->find(path); it != templates_->end()) return it->second.tmpl;  // another thread's
+    auto more = std::make_shared<TemplateIndex>(*templates_);
+    std::shared_ptr<const Template> t = std::move(parsed);
+    more->emplace(std::string(path), TemplateEntry{t, templatesNumbered_++});
+    templates_ = std::move(more);
+    return t;
 }
 
-Resources::Resources(std::shared_ptr<ResourceStore> store, Log& log)
-    : store_(std::move(store)), log_(log) {}
+std::shared_ptr<const TemplateIndex> ResourceStore::parsedTemplates() const {
+    std::shared_lock lock(mutex_);
+    return templates_;
+}
+
+Resources::Resources(std::shared_ptr<ResourceStore> store, Log& log) : store_(std::move(store)), log_(log) {
+    parsedDropped_ = store_->templatesDropped();  // first: a put between the two leaves the index unused
+    parsed_ = store_->parsedTemplates();
+    taken_.resize(parsed_->size());
+}
 
 std::optional<std::string> Resources::text(std::string_view path) {
     auto t = store_->readText(ResourceKind::Text, path);
@@ -148,15 +166,29 @@ std::optional<std::string> Resources::text(std::string_view path) {
 }
 
 std::shared_ptr<const Template> Resources::getTemplate(std::string_view path) {
-    const std::string k(path);
-    if (auto it = templates_.find(k); it != templates_.end()) return it->second;
+    if (parsed_) {
+        if (parsedDropped_ == store_->templatesDropped()) {
+            if (auto it = parsed_->find(path); it != parsed_->end()) {
+                const std::size_t n = it->second.number;
+                if (n >= taken_.size()) taken_.resize(n + 1);
+                taken_[n] = true;
+                return it->second.tmpl;
+            }
+        } else {
+            // A put may have replaced some: keep those this game has had, ask the store for others.
+            for (const auto& [p, entry] : *parsed_)
+                if (entry.number < taken_.size() && taken_[entry.number]) templates_.emplace(p, entry.tmpl);
+            parsed_.reset();
+        }
+    }
+    if (auto it = templates_.find(path); it != templates_.end()) return it->second;
     std::string error;
     auto t = store_->loadTemplate(path, error);
     if (!t) {
         log_.write(error);
         return nullptr;
     }
-    templates_.emplace(k, t);
+    templates_.emplace(std::string(path), t);
     return t;
 }
 

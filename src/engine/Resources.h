@@ -6,6 +6,8 @@
 // each game keeps its own cache in front of it so lookups in play take no lock.
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Template.h"
 
@@ -23,6 +26,18 @@ namespace cc {
 class Log;
 
 enum class ResourceKind { Text, Template, Image, Audio, Font };
+
+// Found by the caller's view of a path, with no key string made for a lookup.
+struct ResourcePathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+// Templates by path, each with its own number (given in the order the store parsed them).
+struct TemplateEntry {
+    std::shared_ptr<const Template> tmpl;
+    std::size_t number = 0;
+};
+using TemplateIndex = std::unordered_map<std::string, TemplateEntry, ResourcePathHash, std::equal_to<>>;
 
 class ResourceStore {
 public:
@@ -43,6 +58,13 @@ public:
     void put(ResourceKind kind, std::string path, std::string content);
     // A template parsed once for the whole process; nullptr with a message on failure.
     std::shared_ptr<const Template> loadTemplate(std::string_view path, std::string& error) const;
+    // Every template parsed so far, read-only: a new game takes it once and finds its templates
+    // there without the store's lock (the bot makes a game per playout, each asking for some fifty
+    // templates). A parse makes a new index and leaves the given ones as they are.
+    std::shared_ptr<const TemplateIndex> parsedTemplates() const;
+    // How many times put() has dropped a parsed template: an index taken before the last such
+    // put may hold a template the store no longer gives.
+    std::uint64_t templatesDropped() const { return templatesDropped_.load(std::memory_order_acquire); }
     // With rememberFiles: a value worked out from the package once (a parsed settings file, say)
     // and shared read-only by every game of the store; `make` (giving std::shared_ptr<const T>)
     // runs for the first caller only. Without it `make` runs every time, as the files may change.
@@ -64,7 +86,11 @@ private:
     mutable std::unordered_map<std::string, std::optional<std::string>> read_;
     mutable std::unordered_map<std::string, std::shared_ptr<const void>> derived_;
     std::unordered_map<std::string, std::string> overlay_;  // "kind:path" -> text
-    mutable std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
+    // Replaced, never changed, when a template is parsed or a put drops one: games read the
+    // index they took without a lock.
+    mutable std::shared_ptr<const TemplateIndex> templates_ = std::make_shared<const TemplateIndex>();
+    mutable std::size_t templatesNumbered_ = 0;
+    std::atomic<std::uint64_t> templatesDropped_{0};
 };
 
 template <class T, class Make>
@@ -100,16 +126,19 @@ public:
 private:
     const std::optional<std::filesystem::path>& file(ResourceKind kind, std::string_view path);
 
-    // Found by the caller's view of the path, with no key string made for a lookup.
-    struct PathHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    using FileMap = std::unordered_map<std::string, std::optional<std::filesystem::path>, PathHash, std::equal_to<>>;
+    using FileMap =
+        std::unordered_map<std::string, std::optional<std::filesystem::path>, ResourcePathHash, std::equal_to<>>;
 
     std::shared_ptr<ResourceStore> store_;
     Log& log_;
-    std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
+    // The store's parsed templates when this game was made, and its count of dropped ones: while no
+    // put has dropped one since, a template found there is the one the store would give. `taken_` marks
+    // (by number) those this game has had from it, which it keeps after a put.
+    std::shared_ptr<const TemplateIndex> parsed_;
+    std::uint64_t parsedDropped_ = 0;
+    std::vector<bool> taken_;
+    // The other templates this game has asked for, as it first got them.
+    std::unordered_map<std::string, std::shared_ptr<const Template>, ResourcePathHash, std::equal_to<>> templates_;
     std::array<FileMap, 5> files_;  // by ResourceKind: path -> the file found
 };
 

@@ -56,6 +56,26 @@ TEST(TileBorders, EveryNameHasItsPieceInTheArt) {
     for (const std::string& p : paths) EXPECT_TRUE(store->resolve(ResourceKind::Template, p)) << p;
 }
 
+// The board keeps one name and template per shape while it places its pieces: a shape must stand
+// for exactly the name tileBorderName gives, for every ring of squares around a cell.
+TEST(TileBorders, AShapeIsItsNamesPlaceInTheList) {
+    for (BorderSide side : {BorderSide::Top, BorderSide::Bottom, BorderSide::Left, BorderSide::Right}) {
+        const auto names = allTileBorderNames(side);
+        ASSERT_EQ(names.size(), static_cast<std::size_t>(kTileBorderShapes));
+        std::set<int> shapes;
+        for (int ring = 0; ring < 256; ++ring) {
+            const SquaresAround a{(ring & 1) != 0, (ring & 2) != 0, (ring & 4) != 0, (ring & 8) != 0,
+                                  (ring & 16) != 0, (ring & 32) != 0, (ring & 64) != 0, (ring & 128) != 0};
+            const int shape = tileBorderShape(side, a);
+            ASSERT_GE(shape, 0);
+            ASSERT_LT(shape, kTileBorderShapes);
+            EXPECT_EQ(names[static_cast<std::size_t>(shape)], tileBorderName(side, a)) << ring;
+            shapes.insert(shape);
+        }
+        EXPECT_EQ(shapes.size(), names.size());  // every shape is met
+    }
+}
+
 TEST(BoardGeometry, NineByNine) {
     BoardKit kit;
     LevelSpec spec;

@@ -117,6 +117,55 @@ TEST(TemplateTest, MissingAndBrokenTemplatesLogOneLineAndGiveNothing) {
     EXPECT_TRUE(tg.parts.log->contains("Unknown component type Nope in template Broken/Unknown"));
 }
 
+// Games of one store share the templates it has parsed. A game keeps the template it first got
+// for a path; a put of a new text reaches every game that has not asked for that path yet, and
+// every game made later.
+TEST(TemplateTest, APutReachesTheGamesThatHaveNotAskedYet) {
+    auto s = store();
+    Runner first(1, s);
+    const auto star = first->resources.getTemplate("Prefabs/Star");
+    const auto popup = first->resources.getTemplate("Prefabs/Popups/WinPopup");
+    ASSERT_TRUE(star && popup);
+    Runner asked(1, s), notAsked(1, s);  // made with both parsed
+    EXPECT_EQ(asked->resources.getTemplate("Prefabs/Star"), star);
+    EXPECT_EQ(asked->resources.getTemplate("Prefabs/Star"), star);
+    s->put(ResourceKind::Template, "Prefabs/Star", R"({"name": "StarSilver"})");
+    Runner later(1, s);
+    EXPECT_EQ(first->resources.getTemplate("Prefabs/Star"), star);
+    EXPECT_EQ(asked->resources.getTemplate("Prefabs/Star"), star);
+    EXPECT_EQ(notAsked->resources.getTemplate("Prefabs/Star")->root.name, "StarSilver");
+    EXPECT_EQ(later->resources.getTemplate("Prefabs/Star")->root.name, "StarSilver");
+    EXPECT_EQ(asked->resources.getTemplate("Prefabs/Popups/WinPopup"), popup);  // not put: still shared
+    EXPECT_EQ(later->resources.getTemplate("Prefabs/Popups/WinPopup"), popup);
+    // A template first parsed after a game was made is found by it too, and a missing one is
+    // still reported once a call.
+    s->put(ResourceKind::Template, "Prefabs/New", R"({"name": "New"})");
+    EXPECT_EQ(later->resources.getTemplate("Prefabs/New"), notAsked->resources.getTemplate("Prefabs/New"));
+    later.parts.log->clear();
+    EXPECT_EQ(later->resources.getTemplate("Nothing/Here"), nullptr);
+    EXPECT_EQ(later->resources.getTemplate("Nothing/Here"), nullptr);
+    EXPECT_EQ(later.parts.log->lines().size(), 2u);
+}
+
+// A root named as it is made ends as a rename after instantiating would leave it, through an
+// include at the root too; its children keep their names.
+TEST(TemplateTest, ANamedRootIsTheRenamedTree) {
+    auto s = store();
+    s->put(ResourceKind::Template, "Prefabs/Wrapped", R"({"include": "Prefabs/Star", "name": "Wrapper", "position": [1, 2]})");
+    Runner tg(1, s);
+    for (const char* path : {"Prefabs/Popups/WinPopup", "Prefabs/Wrapped", "Prefabs/Star"}) {
+        GameObject* renamed = tg->instantiate(path);
+        ASSERT_NE(renamed, nullptr);
+        renamed->setName("Given");
+        GameObject& named = tg->instantiateNamed(tg->resources.getTemplate(path), nullptr, "Given");
+        EXPECT_EQ(named.name(), "Given") << path;
+        EXPECT_EQ(named.localPosition, renamed->localPosition) << path;
+        EXPECT_EQ(named.localScale, renamed->localScale) << path;
+        ASSERT_EQ(named.childCount(), renamed->childCount()) << path;
+        for (std::size_t k = 0; k < named.childCount(); ++k) EXPECT_EQ(named.child(k)->name(), renamed->child(k)->name());
+    }
+}
+
 TEST(TemplateTest, ResourcePathsMapToTheirFolders) {
     ResourceStore s(test::fixturesDir() / "resources");
     ASSERT_TRUE(s.resolve(ResourceKind::Text, "Levels/12"));
