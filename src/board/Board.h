@@ -352,6 +352,14 @@ private:
     void DropItems();
     void MoveInto(Item& piece, Node& target);
     Node* FindSource(Node& cell, std::vector<Vec3>* path);
+    // The gaps of a drop: empty cells that can take a piece (BoardDrop.cpp).
+    void readGaps();
+    int lowestGapIn(int column) const;  // -1: none
+    bool gapAt(int row, int column) const;
+    bool anyGap() const;
+    void noteGap(const Node& cell);  // after the cell gained or lost its piece
+    // Where the piece in row i of column j lands by walking the cells below it (nullptr: it stays).
+    Node* FallTargetByWalk(int j, int i);
 
     // Sequences.
     Task DestroyMatches();
@@ -399,6 +407,13 @@ private:
     std::vector<std::int8_t> sourceMemo_;
     std::vector<ITEM_TYPE> collectibleScratch_;
     std::vector<Vec3> pathScratch_;
+    std::vector<float> rowHeights_;  // the cells' y by row, for the drop's pass over the pieces
+    // A drop's gaps, a bit a row in each column, kept while the drop's passes run; not kept
+    // (the cells are read) on a board of more than 64 rows.
+    struct Gaps {
+        std::vector<std::uint64_t> rows;
+        bool kept = false;
+    } gaps_;
     MatchLists rowListsScratch_;
     std::vector<Item*> columnRunScratch_;
     std::vector<Item*> pickScratch_;

@@ -4,6 +4,8 @@
 // model first (cells re-linked at once); the fall animations follow.
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cmath>
 
 #include "board/Board.h"
@@ -17,29 +19,70 @@ namespace {
 constexpr float kCell = 0.96f;
 constexpr float kAtTarget = 0.1f;  // a piece this close to its target counts as there
 
-// The lowest row of column j with an empty cell that can take a piece, or -1. Pieces only ever
-// move down into such a cell and new ones only appear in one, so the drop passes skip a column
-// without one and start above the lowest: most columns of a wave are whole, and asking each of
-// their pieces whether it falls was most of the drop's cost.
 // A view this close to its cell's position is at rest there: nothing to fall.
 bool restsAt(Vec3 at, Vec3 target) { return std::fabs(at.x - target.x) <= kAtTarget && std::fabs(at.y - target.y) <= kAtTarget; }
 
-// Walks the column in the cell array by its stride rather than looking each cell up by row and
-// column: both drop passes ask it of every column at every wave.
-int lowestGap(const Board& board, int j) {
-    const int columns = board.columns();
-    const Node* column = board.nodes.data() + j;
-    for (int i = board.rows() - 1; i >= 0; --i)
-        if (const Node& n = column[static_cast<std::ptrdiff_t>(i) * columns]; !n.item && n.CanStoreItem()) return i;
-    return -1;
-}
+bool isGap(const Node& n) { return !n.item && n.CanStoreItem(); }
 }  // namespace
 
 void Board::Drop() {
+    readGaps();
     SetDropTargets();
     GenerateNewItems(true, {});
     Move();
     DropItems();
+}
+
+// The gaps (empty cells that can take a piece) are read once a drop, a bit a row in each column,
+// and kept by the passes as they fill and empty cells: pieces only ever move down into a gap and
+// new ones only appear in one, so every pass asks where the gaps are, and reading each column
+// again for each pass was much of the drop's cost. Only the drop's own passes change cells
+// between here and the fall (MoveInto and the new pieces), and both note the cells they change.
+void Board::readGaps() {
+    gaps_.kept = rows_ <= 64;
+    if (!gaps_.kept) return;  // too tall for the masks: the passes read the cells instead
+    gaps_.rows.assign(static_cast<std::size_t>(columns_), 0);
+    for (int i = 0; i < rows_; ++i) {
+        const Node* row = nodes.data() + static_cast<std::ptrdiff_t>(i) * columns_;
+        for (int j = 0; j < columns_; ++j)
+            if (isGap(row[j])) gaps_.rows[static_cast<std::size_t>(j)] |= std::uint64_t{1} << i;
+    }
+}
+
+int Board::lowestGapIn(int j) const {
+    const auto scan = [&] {
+        const Node* column = nodes.data() + j;
+        for (int i = rows_ - 1; i >= 0; --i)
+            if (isGap(column[static_cast<std::ptrdiff_t>(i) * columns_])) return i;
+        return -1;
+    };
+    if (!gaps_.kept) return scan();
+    const std::uint64_t m = gaps_.rows[static_cast<std::size_t>(j)];
+    const int lowest = m ? 63 - std::countl_zero(m) : -1;
+    assert(lowest == scan() && "a cell changed in a drop without noteGap");
+    return lowest;
+}
+
+bool Board::gapAt(int i, int j) const {
+    const Node& cell = nodes[static_cast<std::size_t>(NodeOrder(i, j))];
+    if (!gaps_.kept) return isGap(cell);
+    const bool kept = (gaps_.rows[static_cast<std::size_t>(j)] >> i) & 1;
+    assert(kept == isGap(cell) && "a cell changed in a drop without noteGap");
+    return kept;
+}
+
+void Board::noteGap(const Node& cell) {
+    if (!gaps_.kept) return;
+    const std::uint64_t bit = std::uint64_t{1} << cell.i;
+    std::uint64_t& m = gaps_.rows[static_cast<std::size_t>(cell.j)];
+    m = isGap(cell) ? m | bit : m & ~bit;
+}
+
+bool Board::anyGap() const {
+    if (!gaps_.kept) return true;  // unknown: the pass looks at every cell
+    for (std::uint64_t m : gaps_.rows)
+        if (m) return true;
+    return false;
 }
 
 void Board::MoveInto(Item& piece, Node& target) {
@@ -47,6 +90,29 @@ void Board::MoveInto(Item& piece, Node& target) {
     target.item = &piece;
     piece.node = &target;
     if (from && from != &target && from->item == &piece) from->item = nullptr;
+    noteGap(target);
+    if (from) noteGap(*from);
+}
+
+namespace {
+// A cell that ends a fall's search for the lowest gap below a piece: a hole, or a piece that
+// cannot move (a movable piece below does not stop the search).
+bool stopsFall(const Node& c) { return !c.CanGoThrough() || (c.item && !c.item->Movable()); }
+}  // namespace
+
+Node* Board::FallTargetByWalk(int j, int i) {
+    Node* column = nodes.data() + j;
+    auto cell = [&](int r) -> Node& { return column[static_cast<std::ptrdiff_t>(r) * columns_]; };
+    Node* target = &cell(i + 1);
+    if (!target->CanGoThrough()) return nullptr;
+    if (!target->item) {
+        for (int r = i + 2; r < rows_; ++r) {
+            Node* c = &cell(r);
+            if (isGap(*c)) target = c;
+            if (stopsFall(*c)) break;
+        }
+    }
+    return isGap(*target) ? target : nullptr;
 }
 
 void Board::SetDropTargets() {
@@ -55,22 +121,36 @@ void Board::SetDropTargets() {
         // lowest gap is at most the last row, so the cell below each piece asked is one too).
         Node* column = nodes.data() + j;
         auto cell = [&](int r) -> Node& { return column[static_cast<std::ptrdiff_t>(r) * columns_]; };
+        // Where a piece lands is the lowest gap from the cell below it down to the first cell that
+        // stops the fall. With the gaps kept as bits, the rows that stop a fall are gathered as
+        // bits on the way up the column too (each row's after its own piece moved or stayed, and a
+        // landing row's when a piece lands in it), so a piece's landing row is found by two bit
+        // looks instead of a walk down the cells below it for every piece above a gap. Rows under
+        // the lowest gap are not needed: no gap is below it, and none is made there.
+        std::uint64_t stops = 0;
         // A piece falls only into a gap below it; the gaps it leaves are above it.
-        for (int i = lowestGap(*this, j) - 1; i >= 0; --i) {
+        for (int i = lowestGapIn(j) - 1; i >= 0; --i) {
             Node* n = &cell(i);
-            if (!n->item || !n->item->Movable()) continue;
-            Item* piece = n->item;
-            Node* target = &cell(i + 1);
-            if (!target->CanGoThrough()) continue;
-            if (!target->item) {
-                for (int r = i + 2; r < rows_; ++r) {
-                    Node* c = &cell(r);
-                    if (!c->item && c->CanStoreItem()) target = c;
-                    if (!c->CanGoThrough()) break;
-                    if (c->item && !c->item->Movable()) break;  // a movable piece below does not stop the search
+            if (n->item && n->item->Movable()) {
+                Node* target = nullptr;
+                if (!gaps_.kept) {
+                    target = FallTargetByWalk(j, i);
+                } else if (const Node& below = cell(i + 1); below.CanGoThrough() && !below.item) {
+                    const std::uint64_t under = i + 2 < 64 ? stops & (~std::uint64_t{0} << (i + 2)) : 0;
+                    const int stop = under ? std::countr_zero(under) : 64;
+                    const std::uint64_t range = (stop < 64 ? (std::uint64_t{1} << stop) - 1 : ~std::uint64_t{0}) &
+                                                ~((std::uint64_t{1} << (i + 1)) - 1);
+                    if (const std::uint64_t landing = gaps_.rows[static_cast<std::size_t>(j)] & range)
+                        target = &cell(63 - std::countl_zero(landing));
+                }
+                assert(target == FallTargetByWalk(j, i) && "the kept gaps and stops give another landing row");
+                if (target) {
+                    MoveInto(*n->item, *target);
+                    const std::uint64_t landed = std::uint64_t{1} << target->i;
+                    stops = stopsFall(*target) ? stops | landed : stops & ~landed;
                 }
             }
-            if (!target->item && target->CanStoreItem()) MoveInto(*piece, *target);
+            if (stopsFall(*n)) stops |= std::uint64_t{1} << i;
         }
     }
 }
@@ -80,7 +160,7 @@ void Board::GenerateNewItems(bool IsDrop, Vec3 pos) {
     Random& random = engine().random;
     bool marshmallowPlaced = false;
     for (int j = 0; j < columns_; ++j) {
-        if (lowestGap(*this, j) < 0) continue;  // no cell of it would be filled
+        if (lowestGapIn(j) < 0) continue;  // no cell of it would be filled
         int lowest = -1;
         int passThroughTop = 0;  // pass-through cells at the top of the column, from row 0 down
         while (const Node* t = GetNode(passThroughTop, j)) {
@@ -88,8 +168,11 @@ void Board::GenerateNewItems(bool IsDrop, Vec3 pos) {
             ++passThroughTop;
         }
         for (int i = rows_ - 1; i >= 0; --i) {
+            // A cell that is no gap has a piece or cannot hold one: CanGenerateNewItem's own first
+            // test. Only this row's cell changes at each step, so the gaps below stay as read.
+            if (!gapAt(i, j)) continue;
             Node* n = &nodes[static_cast<std::size_t>(NodeOrder(i, j))];
-            if (n->item || !n->CanGenerateNewItem()) continue;
+            if (!n->CanGenerateNewItem()) continue;
             bool collectible = false;
             if (i == 0) {
                 CheckGenerateCollectible(collectibleScratch_);
@@ -113,7 +196,9 @@ void Board::GenerateNewItems(bool IsDrop, Vec3 pos) {
                 kind = ITEM_TYPE::MARSHMALLOW;
                 marshmallowPlaced = true;
             }
-            if (Item* piece = n->GenerateItem(kind))
+            Item* piece = n->GenerateItem(kind);
+            noteGap(*n);
+            if (piece)
                 if (GameObject* v = piece->gameObject()) v->localPosition = IsDrop ? startAt : n->position();
         }
     }
@@ -159,10 +244,12 @@ void Node::GetMovePath(std::vector<Vec3>& out) const {
 }
 
 void Board::Move() {
+    // Most waves leave no gap after the straight falls and the new pieces: nothing to feed.
+    if (!anyGap()) return;
     for (int i = rows_ - 1; i >= 0; --i) {
         for (int j = 0; j < columns_; ++j) {
+            if (!gapAt(i, j)) continue;
             Node* x = &nodes[static_cast<std::size_t>(NodeOrder(i, j))];
-            if (x->item || !x->CanStoreItem()) continue;
             pathScratch_.clear();
             Node* source = FindSource(*x, &pathScratch_);
             if (!source) continue;
@@ -183,24 +270,29 @@ void Board::Move() {
 void Board::DropItems() {
     // Item::Drop's own first test, made here without the call for each piece: after a wave most
     // pieces have not moved, and asking each of them was much of the drop's cost. A piece that
-    // passes it is asked as before, in the same order.
+    // passes it is asked as before, in the same order (column by column, from the bottom up).
     // The cells are read from the array in place and their positions worked out as
-    // NodeLocalPosition does (the same sums on the same first position), without the lookups.
+    // NodeLocalPosition does (the same sums on the same first position), without the lookups;
+    // each row's height once a drop rather than once a cell.
+    if (rows_ <= 0) return;
     const World& world = engine().world;
     NodeLocalPosition(0, 0);  // settles firstNodePosition, as the first cell position asked does
     const Vec3 first = firstNodePosition;
     const auto columns = static_cast<std::size_t>(columns_);
+    rowHeights_.resize(static_cast<std::size_t>(rows_));
+    for (int i = 0; i < rows_; ++i) rowHeights_[static_cast<std::size_t>(i)] = first.y - NodeSize() * static_cast<float>(i);
     for (std::size_t j = 0; j < columns; ++j) {
         const float columnX = first.x + NodeSize() * static_cast<float>(j);
-        for (int i = rows_ - 1; i >= 0; --i) {
-            const Node& cell = nodes[static_cast<std::size_t>(i) * columns + j];
-            Item* piece = cell.item;
+        const Node* cell = nodes.data() + j + static_cast<std::size_t>(rows_ - 1) * columns;
+        for (int i = rows_ - 1; i >= 0; --i, cell -= columns) {
+            Item* piece = cell->item;
             if (!piece || piece->dropping || !piece->node) continue;
             GameObject* v = world.get(piece->view);
             if (!v) continue;
             const Node& at = *piece->node;
-            const float x = &at == &cell ? columnX : first.x + NodeSize() * static_cast<float>(at.j);
-            const Vec3 target{x, first.y - NodeSize() * static_cast<float>(at.i), 0};
+            Vec3 target;
+            if (&at == cell) target = {columnX, rowHeights_[static_cast<std::size_t>(i)], 0};
+            else target = {first.x + NodeSize() * static_cast<float>(at.j), first.y - NodeSize() * static_cast<float>(at.i), 0};
             if (piece->dropPath.size() < 2 && restsAt(v->localPosition, target)) continue;
             // Item::Drop would repeat the tests just made (the same view, the same cell position).
             piece->Fall(*v, target);

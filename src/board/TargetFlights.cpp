@@ -82,6 +82,7 @@ Nanos TargetFlights::nextArrival() const {
 void TargetFlights::fixedStep(Board& board) {
     if (flights_.empty()) return;
     const Nanos now = board.engine().clock.fixedNs();
+    const World& world = board.engine().world;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < flights_.size(); ++k) {
         Flight& f = flights_[k];
@@ -92,7 +93,9 @@ void TargetFlights::fixedStep(Board& board) {
             end(board, f);
             continue;
         }
-        place(board, f, kLength * static_cast<double>(elapsed) / static_cast<double>(f.length));
+        // A flight without a picture (the headless game's) changes nothing between its start and
+        // its end: the step does not work out a point of its curve for it.
+        if (world.alive(f.copy)) place(board, f, kLength * static_cast<double>(elapsed) / static_cast<double>(f.length));
         if (kept != k) flights_[kept] = f;
         ++kept;
     }

@@ -143,5 +143,28 @@ TEST(Drop, APieceAlreadyAtItsTargetDoesNotFall) {
     EXPECT_FALSE(b.GetNode(1, 0)->item->dropping);
 }
 
+// The drop keeps its gaps a bit a row in each column: the tallest board a level file allows puts
+// a gap in the last bit. The bottom cell of column 0, under a hole, is fed diagonally from column
+// 1, whose cells all refill; the debug build checks every gap it reads against the cells.
+TEST(Drop, TheTallestBoardFillsToItsLastRowThroughADiagonalFeed) {
+    constexpr int kRows = 64;
+    std::vector<std::string> tiles(kRows, "L L"), items(kRows, "- -");
+    tiles[kRows - 2] = "# L";
+    items[0] = "red blue";
+    BoardKit kit;
+    ASSERT_TRUE(kit.load({.tiles = tiles, .items = items, .cookies = "0,1", .weights = "0,1"}));
+    Board& b = kit.start();
+    const Item* red = b.GetNode(0, 0)->item;
+    const Item* blue = b.GetNode(0, 1)->item;
+    b.Drop();
+    for (const Node& n : b.nodes) EXPECT_EQ(n.item != nullptr, n.CanStoreItem()) << n.i << "," << n.j;
+    EXPECT_EQ(b.GetNode(kRows - 3, 0)->item, red);  // stopped by the hole
+    EXPECT_EQ(b.GetNode(kRows - 1, 1)->item, blue);
+    const Item* fed = b.GetNode(kRows - 1, 0)->item;
+    EXPECT_GE(fed->dropPath.size(), 2u);
+    EXPECT_EQ(fed->dropPath.back(), b.NodeLocalPosition(kRows - 1, 0));
+    settle(kit);
+}
+
 }  // namespace
 }  // namespace cc::test
