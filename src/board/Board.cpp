@@ -164,7 +164,7 @@ Vec3 Board::pointerPosition() const {
 }
 
 void Board::startTask(std::string_view name, Task task) {
-    engine().tasks.start(gameObject().id(), std::string(name), std::move(task));
+    engine().tasks.start(gameObject().id(), name, std::move(task));
 }
 
 }  // namespace cc

@@ -81,7 +81,10 @@ bool Engine::canSkip() const {
 }
 
 std::uint64_t Engine::advanceNs(Nanos dt) {
-    const std::uint64_t passed = dt > 0 && canSkip() ? passQuietFrames(dt) : 0;
+    // A task due in the next frame leaves nothing to pass: asked first, since the scheduler keeps
+    // its earliest wake while canSkip asks the components.
+    const bool taskDueNext = tasks.nextTimedWake() <= clock.nowNs() + dt;
+    const std::uint64_t passed = dt > 0 && !taskDueNext && canSkip() ? passQuietFrames(dt) : 0;
     frameNs(dt);
     return passed + 1;
 }
@@ -95,9 +98,7 @@ std::uint64_t Engine::advanceNs(Nanos dt) {
 // steps go by). Their tween phases only set values that depend on time alone, so the last one is
 // applied at the end for the frame to be run to read, as it would after stepping.
 std::uint64_t Engine::passQuietFrames(Nanos dt) {
-    // A task due in the next frame: nothing to pass, and no need to ask the tweens and components
-    // (the scheduler keeps its earliest wake; theirs take a look).
-    if (tasks.nextTimedWake() <= clock.nowNs() + dt) return 0;
+    // (A task due in the next frame was ruled out by advanceNs.)
     std::uint64_t passed = 0;
     // Settling polls changes only their wake times: the tweens' and components' next events stay.
     const Nanos notTasks = std::min(tweens.nextEvent(), world.nextStepEvent());

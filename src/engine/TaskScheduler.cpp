@@ -61,12 +61,33 @@ TaskScheduler::TaskScheduler(const Clock& clock, World& world)
 
 TaskScheduler::~TaskScheduler() { clear(); }
 
-TaskId TaskScheduler::start(ObjectId owner, std::string name, Task task) {
+std::uint32_t TaskScheduler::internName(std::string_view name) {
+    const auto slot = (reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % nameHits_.size();
+    NameHit& hit = nameHits_[slot];
+    // The address alone proves nothing (a caller's string may hold another name later): the text
+    // is compared too.
+    if (hit.text == name.data() && names_[hit.name] == name) return hit.name;
+    std::uint32_t number = knownName(name);
+    if (number == kNoName) {
+        number = static_cast<std::uint32_t>(names_.size());
+        names_.emplace_back(name);
+    }
+    hit = {name.data(), number};
+    return number;
+}
+
+std::uint32_t TaskScheduler::knownName(std::string_view name) const {
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == name) return static_cast<std::uint32_t>(i);
+    return kNoName;
+}
+
+TaskId TaskScheduler::start(ObjectId owner, std::string_view name, Task task) {
     Task::Handle h = task.release();
     if (!h) return 0;
     h.promise().scheduler = this;
     const TaskId id = nextId_++;
-    entries_.push_back(Entry{h, h, owner, std::move(name), id, 0, Phase::None, false, false, false});
+    entries_.push_back(Entry{h, h, owner, internName(name), id, 0, Phase::None, false, false, false});
     ++waiting_[static_cast<std::size_t>(Phase::None)];
     if (!ownerAlive(owner)) {
         ++orphanStarts_;
@@ -95,14 +116,16 @@ void TaskScheduler::markStopped(Entry& e) {
 }
 
 void TaskScheduler::stop(ObjectId owner, std::string_view name) {
+    const std::uint32_t number = knownName(name);
     for (auto& e : entries_)
-        if (e.owner == owner && e.name == name) markStopped(e);
+        if (e.owner == owner && e.name == number) markStopped(e);
     if (depth_ == 0 && phase_ == Phase::None) compact();
 }
 
 void TaskScheduler::stopAll(std::string_view name) {
+    const std::uint32_t number = knownName(name);
     for (auto& e : entries_)
-        if (e.name == name) markStopped(e);
+        if (e.name == number) markStopped(e);
     if (depth_ == 0 && phase_ == Phase::None) compact();
 }
 
@@ -130,8 +153,9 @@ bool TaskScheduler::running(TaskId id) const {
 }
 
 bool TaskScheduler::running(ObjectId owner, std::string_view name) const {
+    const std::uint32_t number = knownName(name);
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.root && !e.stopped && e.owner == owner && e.name == name && ownerAlive(e.owner);
+        return e.root && !e.stopped && e.owner == owner && e.name == number && ownerAlive(e.owner);
     });
 }
 
@@ -270,28 +294,37 @@ void TaskScheduler::run(Phase phase) {
     const std::uint64_t lost = world_.taskOwnersLost(), orphans = orphanStarts_;
     // Tasks started during this pass wait at least for a later phase, so the count is fixed here.
     const std::size_t n = entries_.size();
+    const Nanos now = clock_.nowNs();
+    // Most passes have nothing to end: then an entry is only looked at for its phase and wake
+    // time (an ended entry has none, a wait that is not timed wakes at 0). Whether something is
+    // to be ended can change only while a task runs, so it is asked again after each.
+    bool ending = stoppedCount_ != 0 || ownersMayBeGone();
     for (std::size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
-        if (!e.root) continue;
-        if (e.stopped || (ownersMayBeGone() && !ownerAlive(e.owner))) {
-            finish(e);
-            continue;
+        if (ending) {
+            if (!e.root) continue;
+            if (e.stopped || (ownersMayBeGone() && !ownerAlive(e.owner))) {
+                finish(e);
+                continue;
+            }
         }
         // Each phase serves its own kinds of wait; the others, and timed waits whose time has not
         // come (ready() would give false at once), are passed over before the full look.
-        if (e.phase != phase || (e.timed && clock_.nowNs() < e.wakeAt)) continue;
+        if (e.phase != phase || now < e.wakeAt) continue;
         const Task::Handle leaf = e.leaf;  // `e` is not used past ready(): a look may start a task
         detail::WaitState& w = leaf.promise().wait;
         if (!ready(w, phase)) {
             // A poll that keeps waiting looks again an interval on.
             if (Entry& again = entries_[i]; again.timed && again.wakeAt != w.wakeAt)
                 retime(again, again.phase, again.perFrame, true, w.wakeAt);
+            ending = stoppedCount_ != 0 || ownersMayBeGone();  // a predicate is the game's code
             continue;
         }
         leaf.resume();
         Entry& after = entries_[i];  // the vector may have grown while the task ran
         if (after.root.done() || after.stopped) finish(after);
         else track(after);
+        ending = stoppedCount_ != 0 || ownersMayBeGone();
     }
     // No owner died during the pass and none was gone at a start: all were seen alive (or their
     // tasks ended) against the count of lost owners the pass began with.
@@ -321,15 +354,15 @@ bool TaskScheduler::settlePlainPolls(Nanos at, std::uint64_t frame) {
     // or its owner gone) ends in a run frame's pass, in that pass's order. The first pass also
     // works out the earliest wake after the settling, so the skip's next look needs no walk.
     settling_.clear();
+    // A stopped task, or a wait of every frame (Frame, EndOfFrame, FixedStep, polls of every
+    // frame): the frame has work. Both are counted, so the walk below looks only at owners and times.
+    if (stoppedCount_ != 0 || perFrameCount_ != 0) return false;
     const bool ownersUnsure = ownersMayBeGone();
     Nanos earliest = INT64_MAX;  // of the timed waits left as they are
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        if (!e.root) continue;
-        if (e.stopped || (ownersUnsure && !ownerAlive(e.owner))) return false;
-        // Frame, EndOfFrame, FixedStep and polls of every frame: the frame has work.
-        if (e.perFrame) return false;
-        if (!e.timed) continue;
+        if (ownersUnsure && e.root && !ownerAlive(e.owner)) return false;
+        if (!e.timed) continue;  // an ended entry is not timed
         if (at < e.wakeAt) {
             earliest = std::min(earliest, e.wakeAt);
             continue;

@@ -29,8 +29,10 @@ public:
 
     // Starts `task` under `owner` (an invalid id: owned by the game) and runs it at once up to
     // its first wait, as a sequence started by a button or a callback would.
-    TaskId start(ObjectId owner, std::string name, Task task);
-    TaskId start(std::string name, Task task) { return start(ObjectId{}, std::move(name), std::move(task)); }
+    // The name is kept as a number of the scheduler's own list of names, so starting a task makes
+    // no string (a cascade starts several tasks a move, each under a literal).
+    TaskId start(ObjectId owner, std::string_view name, Task task);
+    TaskId start(std::string_view name, Task task) { return start(ObjectId{}, name, std::move(task)); }
 
     // Ends every task of `owner` started under `name`. A task that stops itself ends at its next wait.
     void stop(ObjectId owner, std::string_view name);
@@ -82,10 +84,11 @@ private:
         Task::Handle root;
         Task::Handle leaf;  // the innermost task of root's chain: the one whose wait counts
         ObjectId owner;
-        std::string name;
+        std::uint32_t name = 0;  // in names_
         TaskId id = 0;
         // While timed: leaf's wakeAt, copied so that the passes and nextTimedWake can pass over a
-        // wait whose time has not come without reading the coroutine's frame.
+        // wait whose time has not come without reading the coroutine's frame. 0 otherwise, so
+        // that the frame pass's look at an entry of its phase is one comparison with the clock.
         Nanos wakeAt = 0;
         Phase phase = Phase::None;  // the one phase in which leaf's wait can end
         bool perFrame = false;      // the wait looks at every frame (hasPerFrameWaiters)
@@ -93,6 +96,13 @@ private:
         bool stopped = false;
     };
     static constexpr std::uint64_t kOwnersUnknown = UINT64_MAX;
+    static constexpr std::uint32_t kNoName = UINT32_MAX;
+
+    // The number of a name, added to names_ when new. The call sites pass literals, so a small
+    // table by the text's address answers most starts after one comparison of the text.
+    std::uint32_t internName(std::string_view name);
+    // The number of a name already known; kNoName when no task was ever started under it.
+    std::uint32_t knownName(std::string_view name) const;
 
     void run(Phase phase);
     // Nothing waits in this phase (most frames' fixed-step and end-of-frame passes) or nothing in
@@ -125,6 +135,12 @@ private:
     const std::uint64_t* ownersLost_;  // World::taskOwnersLost
     FramePool framePool_;  // before the entries: it outlives the frames they hold
     std::vector<Entry> entries_;
+    std::vector<std::string> names_;  // every name tasks were started under, by number
+    struct NameHit {
+        const char* text = nullptr;
+        std::uint32_t name = kNoName;
+    };
+    std::array<NameHit, 64> nameHits_{};  // internName's table by the text's address
     std::vector<std::size_t> settling_;  // settlePlainPolls' scratch (entry indices), kept to spare allocations
     // Entries holding a task, by the phase their wait can end in (Phase::None: not yet tracked):
     // a phase without any, with nothing stopped and no owner gone, has nothing to do.

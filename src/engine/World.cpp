@@ -10,18 +10,18 @@ World::~World() {
     for (auto& o : objects_) o.components_.clear();
 }
 
-GameObject& World::create(std::string name, GameObject* parent) {
+GameObject& World::create(std::string_view name, GameObject* parent) {
     GameObject* object;
     if (!free_.empty()) {
         const std::uint32_t index = free_.back();
         free_.pop_back();
         object = &objects_[index];
-        object->name_ = std::move(name);
+        object->name_.assign(name);
         object->alive_ = true;
         liveGenerations_[index] = object->id_.generation;
     } else {
         const auto index = static_cast<std::uint32_t>(objects_.size());
-        object = &objects_.emplace_back(*this, ObjectId{index, 1}, std::move(name));
+        object = &objects_.emplace_back(*this, ObjectId{index, 1}, std::string(name));
         slots_.push_back(object);
         liveGenerations_.push_back(1);
     }
@@ -76,7 +76,7 @@ void World::destroy(ObjectId id) {
     if (GameObject* o = get(id)) destroy(*o);
 }
 
-void World::sweep() {
+void World::sweepNow() {
     // onDestroy may destroy more objects; keep going until nothing is left to free.
     // The batch and the list trade buffers with a spare, so neither is allocated again in a later
     // frame (a batch of its own each turn also keeps a sweep from inside onDestroy safe).
@@ -217,16 +217,20 @@ void World::startPendingNow() {
     spareStarts_ = std::move(pending);
 }
 
-void World::runSteps(std::vector<StepEntry>& list, void (Component::*step)()) {
+template <void (Component::*Step)()>
+void World::runSteps(std::vector<StepEntry>& list) {
     const std::size_t n = list.size();  // components added during the pass step next frame
     for (std::size_t i = 0; i < n; ++i) {
         const StepEntry e = list[i];
         GameObject* o = get(e.object);
         if (!o || !e.component->enabled_ || !e.component->started_ || !o->activeInHierarchy())
             continue;
-        (e.component->*step)();
+        (e.component->*Step)();
     }
 }
+template void World::runSteps<&Component::update>(std::vector<StepEntry>&);
+template void World::runSteps<&Component::lateUpdate>(std::vector<StepEntry>&);
+template void World::runSteps<&Component::fixedUpdate>(std::vector<StepEntry>&);
 
 
 bool World::hasPerFrameComponents() const {

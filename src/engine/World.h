@@ -25,8 +25,10 @@ public:
 
     Engine& engine() const { return engine_; }
 
-    // A new active object under `parent` (nullptr: a new root of the current scene).
-    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // A new active object under `parent` (nullptr: a new root of the current scene). The name is
+    // copied into the object's own string, which a reused slot keeps with its room: pieces made
+    // all through a level under a few names take no allocation for them.
+    GameObject& create(std::string_view name, GameObject* parent = nullptr);
     // Destroys the object and everything below it. Lookups and references stop finding them at
     // once; their components get onDestroy and the memory is reused at the end of the frame.
     void destroy(GameObject& object);
@@ -60,16 +62,19 @@ public:
         if (!pendingStart_.empty()) startPendingNow();
     }
     void update() {
-        if (!updaters_.empty()) runSteps(updaters_, &Component::update);
+        if (!updaters_.empty()) runSteps<&Component::update>(updaters_);
     }
     void lateUpdate() {
-        if (!lateUpdaters_.empty()) runSteps(lateUpdaters_, &Component::lateUpdate);
+        if (!lateUpdaters_.empty()) runSteps<&Component::lateUpdate>(lateUpdaters_);
     }
     void fixedUpdate() {
-        if (!fixedUpdaters_.empty()) runSteps(fixedUpdaters_, &Component::fixedUpdate);
+        if (!fixedUpdaters_.empty()) runSteps<&Component::fixedUpdate>(fixedUpdaters_);
     }
-    // Frees objects destroyed so far (the end of a frame).
-    void sweep();
+    // Frees objects destroyed so far (the end of a frame). Inline for the frames that destroyed
+    // nothing, most of them.
+    void sweep() {
+        if (!destroyed_.empty() || stepsDirty_) sweepNow();
+    }
 
     std::size_t objectCount() const { return live_; }
     // Goes up whenever an object owning tasks is destroyed: while it stands still, the owner of
@@ -98,7 +103,10 @@ private:
     void registerComponent(GameObject& object, Component& component);
     void detachFromParent(GameObject& object);
     void markDestroyed(GameObject& object);
-    void runSteps(std::vector<StepEntry>& list, void (Component::*step)());
+    // The step is a template argument so that each list's pass makes a plain virtual call.
+    template <void (Component::*Step)()>
+    void runSteps(std::vector<StepEntry>& list);
+    void sweepNow();
     void startPendingNow();
     GameObject* findFrom(const GameObject& start, std::string_view rest) const;
     std::vector<ObjectId>& siblingsOf(GameObject& object);

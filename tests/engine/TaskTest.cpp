@@ -119,6 +119,30 @@ TEST(TaskTest, StoppingByNameEndsEveryInstanceOfThatOwnerAndName) {
     EXPECT_EQ(tg->tasks.count(), 0u);
 }
 
+TEST(TaskTest, NamesAreTheirTextWhereverItIsKept) {
+    // The scheduler remembers names by where their text was: a caller's buffer that holds another
+    // name later, or the same name from elsewhere, must still be told by the text.
+    Runner tg;
+    int a = 0, b = 0, c = 0;
+    std::string buffer = "Board.cascade.first";
+    tg->tasks.start(buffer, countForever(a));
+    buffer.replace(0, buffer.size(), "Board.cascade.other");  // same text address, another name
+    tg->tasks.start(buffer, countForever(b));
+    const std::string elsewhere = "Board.cascade.first";
+    tg->tasks.start(elsewhere, countForever(c));
+    EXPECT_TRUE(tg->tasks.running(ObjectId{}, "Board.cascade.other"));
+    EXPECT_FALSE(tg->tasks.running(ObjectId{}, "never started"));
+    tg->tasks.stopAll("never started");
+    tg->tasks.stop(ObjectId{}, std::string("Board.cascade.") + "first");
+    tg.runFrames(2);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 1);
+    EXPECT_FALSE(tg->tasks.running(ObjectId{}, "Board.cascade.first"));
+    EXPECT_TRUE(tg->tasks.running(ObjectId{}, buffer));
+    EXPECT_EQ(tg->tasks.count(), 1u);
+}
+
 struct Probe : Component {
     int* touched;
     explicit Probe(int* t) : touched(t) {}
@@ -143,6 +167,54 @@ TEST(TaskTest, OwnerDeathEndsTasksAndTweensWithoutTouchingTheOwner) {
     EXPECT_FALSE(completed);
     EXPECT_EQ(tg->tasks.count(), 0u);
     EXPECT_EQ(tg->tweens.count(), 0u);
+}
+
+Task everyFrame(std::vector<std::string>& log, std::string name) {
+    for (;;) {
+        co_await NextFrame();
+        log.push_back(name);
+    }
+}
+
+TEST(TaskTest, ATaskEndedDuringAPassIsNotResumedLaterInIt) {
+    // Within one pass, what an earlier task (or a poll's predicate) does to a later task counts
+    // at once: a stopped task or one whose owner died is not resumed after that.
+    for (const bool byPredicate : {false, true}) {
+        Runner tg;
+        std::vector<std::string> log;
+        GameObject& owner = tg->world.create("Owner");
+        bool strike = false;
+        auto striker = [&]() -> Task {
+            if (byPredicate) {
+                co_await Until([&] {
+                    if (strike) {
+                        tg->tasks.stopAll("victim");
+                        tg->world.destroy(owner);
+                    }
+                    return false;
+                });
+            }
+            for (;;) {
+                co_await NextFrame();
+                log.push_back("striker");
+                if (strike) {
+                    tg->tasks.stopAll("victim");
+                    tg->world.destroy(owner);
+                }
+            }
+        };
+        tg->tasks.start("striker", striker());
+        tg->tasks.start("victim", everyFrame(log, "victim"));
+        tg->tasks.start(owner.id(), "owned", everyFrame(log, "owned"));
+        tg.runFrames(1);
+        strike = true;
+        tg.runFrames(2);
+        const std::vector<std::string> expected =
+            byPredicate ? std::vector<std::string>{"victim", "owned"}
+                        : std::vector<std::string>{"striker", "victim", "owned", "striker", "striker"};
+        EXPECT_EQ(log, expected) << (byPredicate ? "by a predicate" : "by a task");
+        EXPECT_EQ(tg->tasks.count(), 1u);
+    }
 }
 
 Task child(std::vector<std::string>& log) {

@@ -7,6 +7,8 @@ namespace cc {
 
 AudioManager::AudioManager(Game& game) : game_(game) { assignClips(*this); }
 
+Engine& AudioManager::engine() const { return game_; }
+
 bool AudioManager::soundOn() const { return game_.settings().getInt(keys::sound_on, 0) == 1; }
 
 void AudioManager::PlaySingleSound(const AudioClip& clip) {

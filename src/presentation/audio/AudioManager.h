@@ -14,6 +14,7 @@
 
 namespace cc {
 
+class Engine;
 class Game;
 
 class AudioManager {
@@ -103,6 +104,8 @@ public:
 
     // The switch as every request reads it.
     bool soundOn() const;
+    // The engine its repeat guards' tasks run on (their frames come from its pool).
+    Engine& engine() const;
 
 private:
     void PlayGuarded(bool& guard, const AudioClip& clip);
