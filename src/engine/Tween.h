@@ -12,6 +12,7 @@
 #include "engine/Easing.h"
 #include "engine/Math.h"
 #include "engine/ObjectId.h"
+#include "engine/TweenCall.h"
 
 namespace cc {
 
@@ -43,6 +44,10 @@ struct Tween {
     bool local = false;
     bool begun = false;  // bookkeeping
     bool over = false;   // bookkeeping: finished or killed, so a pass tests one flag
+    // Bookkeeping: begun and still running as a local, linear move of one run with a live target
+    // and no onUpdate, so that a pass only works out its position (most visits are to falling and
+    // swapping pieces). Cleared when it ends and whenever a setting reaches it.
+    bool plain = false;
     Vec3 from{}, to{};
     Nanos startsAt = 0;  // bookkeeping: created + delay, kept by the engine when either is set
     Nanos endsAt = 0;    // bookkeeping: the end of the last loop (INT64_MAX: never), likewise
@@ -57,6 +62,9 @@ struct Tween {
     int vibrato = 10;
     std::uint64_t serial = 0;  // bookkeeping
     std::function<void()> onStart, onComplete;
+    // The same callbacks when the lambda given fits in the slot; a tween holds at most one form
+    // of each (the setters clear the other).
+    TweenCall startCall, completeCall;
     std::vector<Vec3> path;
     std::string id;
     // Bookkeeping.
@@ -74,7 +82,7 @@ struct Tween {
         curve = Ease::Linear;
         loopType = LoopType::Restart;
         local = false;
-        begun = over = false;
+        begun = over = plain = false;
         from = to = Vec3{};
         startsAt = endsAt = 0;
         recursive = true;
@@ -88,6 +96,8 @@ struct Tween {
         onUpdate = nullptr;
         onStart = nullptr;
         onComplete = nullptr;
+        startCall.clear();
+        completeCall.clear();
         path.clear();
         id.clear();
         pathLengths.clear();

@@ -88,11 +88,17 @@ TweenRef& TweenRef::vibrato(int count) {
     return *this;
 }
 TweenRef& TweenRef::onStart(std::function<void()> fn) {
-    if (Tween* t = tween()) t->onStart = std::move(fn);
+    if (Tween* t = tween()) {
+        t->startCall.clear();
+        t->onStart = std::move(fn);
+    }
     return *this;
 }
 TweenRef& TweenRef::onComplete(std::function<void()> fn) {
-    if (Tween* t = tween()) t->onComplete = std::move(fn);
+    if (Tween* t = tween()) {
+        t->completeCall.clear();
+        t->onComplete = std::move(fn);
+    }
     return *this;
 }
 TweenRef& TweenRef::onUpdate(std::function<void(float)> fn) {
@@ -126,7 +132,7 @@ Tween& TweenEngine::make(GameObject* target, TweenKind kind, double duration) {
     t->created = t->startsAt = now;
     t->endsAt = t->duration > INT64_MAX - now ? INT64_MAX : now + t->duration;
     order_.push_back(t);
-    timingChanged();
+    eventJoins(now);
     return *t;
 }
 
@@ -151,6 +157,7 @@ TweenRef TweenEngine::add(Tween tween) {
     t.serial = serial;
     t.created = created;
     t.over = t.finished || t.killed;
+    t.plain = false;  // the pass finds out at its first visit
     dead_ = dead_ || t.over;
     settleTimes(t);
     return TweenRef(*this, t);
@@ -219,8 +226,9 @@ Tween* TweenEngine::find(std::uint64_t serial) {
 void TweenEngine::retire(Tween& t, bool finished) {
     (finished ? t.finished : t.killed) = true;
     t.over = true;
+    t.plain = false;
     dead_ = true;
-    timingChanged();
+    eventLeaves(t.begun ? t.endsAt : t.startsAt);
 }
 
 void TweenEngine::kill(ObjectId target) {
@@ -258,8 +266,7 @@ void TweenEngine::complete(ObjectId target) {
         const float p = backAtStart ? 0.0f : 1.0f;
         apply(t, obj, p, ease(t.curve, p));
         retire(t, true);
-        // Called in place: an ended tween takes no new callbacks, and its slot waits for compact().
-        if (t.onComplete) t.onComplete();
+        callComplete(t);
     }
     --busy_;
     compact();
@@ -283,7 +290,8 @@ std::size_t TweenEngine::count() const {
 
 void TweenEngine::begin(Tween& t, GameObject* o) {
     t.begun = true;
-    timingChanged();
+    eventLeaves(t.startsAt);
+    eventJoins(t.endsAt);
     if (o) {
         switch (t.kind) {
             case TweenKind::Move:
@@ -321,7 +329,19 @@ void TweenEngine::begin(Tween& t, GameObject* o) {
         }
     }
     // Runs once: taken out of the slot so that the callback may even set a new one on its tween.
-    if (auto fn = std::move(t.onStart)) fn();
+    if (t.startCall) {
+        TweenCall fn = t.startCall;
+        t.startCall.clear();
+        fn();
+    } else if (auto fn = std::move(t.onStart)) {
+        fn();
+    }
+}
+
+void TweenEngine::callComplete(Tween& t) {
+    // Called in place: an ended tween takes no new callbacks, and its slot waits for compact().
+    if (t.completeCall) t.completeCall();
+    else if (t.onComplete) t.onComplete();
 }
 
 void TweenEngine::apply(Tween& t, GameObject* o, float p, float e) {
@@ -400,6 +420,20 @@ void TweenEngine::update() {
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Tween& t = *order_[i];
+        // Most visits are to a piece falling or swapping between its start and its end: its new
+        // position is all there is to do, as the general visit below would work it out (the
+        // same progress and lerp). Its end or the loss of its target go the general way. One
+        // unsigned compare also keeps a time before its start (which a plain tween cannot have
+        // once begun, as its start time takes no setting) out of this path.
+        if (t.plain) {
+            GameObject* o = world_.get(t.target);
+            const Nanos local = now - t.startsAt;
+            if (o && static_cast<std::uint64_t>(local) < static_cast<std::uint64_t>(t.duration)) {
+                const float p = static_cast<float>(static_cast<double>(local) / static_cast<double>(t.duration));
+                o->localPosition = lerp(t.from, t.to, p);
+                continue;
+            }
+        }
         if (t.over) continue;
         GameObject* o = nullptr;
         if (t.target.valid() && !(o = world_.get(t.target))) {
@@ -409,7 +443,7 @@ void TweenEngine::update() {
         const Nanos local = now - t.startsAt;
         if (local < 0) continue;
         if (!t.begun) {
-            const bool calls = static_cast<bool>(t.onStart);
+            const bool calls = t.startCall || t.onStart;
             begin(t, o);
             // Only a start callback can have killed it or destroyed its target.
             if (calls) {
@@ -454,8 +488,10 @@ void TweenEngine::update() {
         // A callback may have ended it already (killed, or completed and called back).
         if (done && !t.over) {
             retire(t, true);
-            // Called in place: an ended tween takes no new callbacks, and its slot waits for compact().
-            if (t.onComplete) t.onComplete();
+            callComplete(t);
+        } else if (!done && !t.over) {
+            t.plain = o && t.kind == TweenKind::Move && t.local && t.loops == 1 && t.curve == Ease::Linear &&
+                      !t.onUpdate;
         }
     }
     --busy_;

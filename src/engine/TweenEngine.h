@@ -52,18 +52,35 @@ public:
     TweenRef& onStart(std::function<void()> fn);
     TweenRef& onComplete(std::function<void()> fn);
     TweenRef& onUpdate(std::function<void(float)> fn);
-    // A lambda goes straight into the slot's std::function: the overloads above make one for the
-    // parameter and move it in (the board sets two callbacks on most of its tweens).
+    // A lambda goes straight into the slot: a small one with plain captures (the board sets two
+    // such on most of its tweens) into its TweenCall, any other into its std::function (the
+    // overloads above would make one for the parameter and move it in).
     template <class F>
         requires std::is_invocable_r_v<void, F&>
     TweenRef& onStart(F&& fn) {
-        if (Tween* t = tween()) t->onStart = std::forward<F>(fn);
+        if (Tween* t = tween()) {
+            if constexpr (TweenCall::fits<std::decay_t<F>>) {
+                t->startCall.set(fn);
+                t->onStart = nullptr;
+            } else {
+                t->startCall.clear();
+                t->onStart = std::forward<F>(fn);
+            }
+        }
         return *this;
     }
     template <class F>
         requires std::is_invocable_r_v<void, F&>
     TweenRef& onComplete(F&& fn) {
-        if (Tween* t = tween()) t->onComplete = std::forward<F>(fn);
+        if (Tween* t = tween()) {
+            if constexpr (TweenCall::fits<std::decay_t<F>>) {
+                t->completeCall.set(fn);
+                t->onComplete = nullptr;
+            } else {
+                t->completeCall.clear();
+                t->onComplete = std::forward<F>(fn);
+            }
+        }
         return *this;
     }
     template <class F>
@@ -75,8 +92,13 @@ public:
     std::uint64_t serial() const { return serial_; }
 
 private:
-    // An ended tween takes no settings: its callbacks may be running in place.
-    Tween* tween() const { return slot_ && slot_->serial == serial_ && !slot_->over ? slot_ : nullptr; }
+    // An ended tween takes no settings: its callbacks may be running in place. A setting may
+    // change what the pass has to do for the tween: it leaves the plain path until its next visit.
+    Tween* tween() const {
+        if (!slot_ || slot_->serial != serial_ || slot_->over) return nullptr;
+        slot_->plain = false;
+        return slot_;
+    }
     TweenEngine* engine_;
     Tween* slot_ = nullptr;
     std::uint64_t serial_;
@@ -124,15 +146,26 @@ private:
     // Doubles the pool of slots (in one block, so that a busy cascade costs few allocations).
     void grow();
     void begin(Tween& t, GameObject* target);
+    // Runs the completion callback of a tween just retired, in whichever form it was given.
+    void callComplete(Tween& t);
     void apply(Tween& t, GameObject* target, float progress, float eased);
     // Marks a tween dead; its slot is recycled by the next compact() outside any phase.
     void retire(Tween& t, bool finished);
     // Works out startsAt and endsAt again after created, delay, duration or loops changed.
     void settleTimes(Tween& t);
     void compact();
-    // Called by whatever changes when a tween begins or ends (made, begun, ended, its delay or
-    // loops set): nextEvent() then looks at the tweens again instead of answering from memory.
+    // Called by whatever changes when a tween begins or ends (its delay or loops set): nextEvent()
+    // then looks at the tweens again instead of answering from memory.
     void timingChanged() { eventKnown_ = false; }
+    // A tween's next event goes (it began or ended) or comes (it was made or began): the one
+    // remembered holds unless it was that one. Most tweens begin and end after the earliest, so
+    // the look at every tween is rarely needed (it is asked for before every skip).
+    void eventLeaves(Nanos at) {
+        if (at <= nextEvent_) eventKnown_ = false;
+    }
+    void eventJoins(Nanos at) {
+        if (at < nextEvent_) nextEvent_ = at;  // also harmless while not known: the look overwrites it
+    }
 
     const Clock& clock_;
     World& world_;
@@ -144,7 +177,8 @@ private:
     int busy_ = 0;        // update(), complete() or compact() running: no slot is recycled meanwhile
     bool dead_ = false;   // order_ holds a killed or finished tween
     // nextEvent() is asked before every skip of quiet frames, most often with no tween changed
-    // since the last time: it is remembered until timingChanged().
+    // since the last time: it is remembered, and kept up by eventJoins() and eventLeaves(), until
+    // timingChanged() or the departure of the earliest event.
     mutable Nanos nextEvent_ = INT64_MAX;
     mutable bool eventKnown_ = true;
 };

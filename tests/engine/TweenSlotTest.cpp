@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,151 @@ TEST(TweenSlotTest, NextEventFollowsDelayAndLoopsSetAfterTheStart) {
     tg.runSeconds(1.6);
     EXPECT_EQ(o.position(), (Vec3{1, 0, 0}));
     EXPECT_FALSE(tweens.isTweening(o.id()));
+    EXPECT_EQ(tweens.nextEvent(), INT64_MAX);
+}
+
+// A piece's move between its start and its end is visited the short way; a setting given through
+// a kept ref after it began must still reach it. Each case plays the setting on a plain move and
+// on a twin whose no-op onUpdate keeps it off the short way, and compares them every frame.
+TEST(TweenSlotTest, AMoveThatBeganStillTakesSettingsThroughItsRef) {
+    struct Case {
+        const char* name;
+        std::function<void(TweenRef&)> set;
+    };
+    const std::vector<Case> cases = {
+        {"ease", [](TweenRef& r) { r.ease(Ease::InQuad); }},
+        {"loops", [](TweenRef& r) { r.loops(3, LoopType::PingPong); }},
+        {"delay", [](TweenRef& r) { r.delay(0.4); }},
+        {"world", [](TweenRef& r) { r.local(false); }},
+        {"from", [](TweenRef& r) { r.from(Vec3{-2, 1, 0}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runner tg;
+        TweenEngine& tweens = tg->tweens;
+        GameObject& parent = tg->world.create("Board");
+        parent.localPosition = {5, 0, 0};  // local and world positions differ
+        GameObject& plain = tg->world.create("Plain", &parent);
+        GameObject& twin = tg->world.create("Twin", &parent);
+        int plainDone = 0, twinDone = 0;
+        TweenRef a = tweens.moveTo(plain, {0, -4, 0}, 0.5).local().onComplete([&] { ++plainDone; });
+        TweenRef b = tweens.moveTo(twin, {0, -4, 0}, 0.5).local().onUpdate([](float) {}).onComplete([&] {
+            ++twinDone;
+        });
+        tg.runFrames(5);
+        c.set(a);
+        c.set(b);
+        for (int f = 0; f < 150; ++f) {
+            tg.runFrames(1);
+            ASSERT_EQ(plain.localPosition, twin.localPosition) << "frame " << f;
+            ASSERT_EQ(plainDone, twinDone) << "frame " << f;
+        }
+        EXPECT_EQ(plainDone, 1);
+    }
+    {
+        // A completion earlier in the pass kills a later move and destroys another's target:
+        // neither moves again, and neither calls back.
+        Runner tg;
+        TweenEngine& tweens = tg->tweens;
+        GameObject& first = tg->world.create("First");
+        GameObject& killed = tg->world.create("Killed");
+        GameObject& lost = tg->world.create("Lost");
+        const ObjectId lostId = lost.id();
+        int wrong = 0;
+        Vec3 at{};
+        tweens.moveTo(first, {1, 0, 0}, 0.1).local().onComplete([&] {
+            tweens.kill(killed.id());
+            tg->world.destroy(lostId);
+            at = killed.localPosition;
+        });
+        tweens.moveTo(killed, {0, -4, 0}, 0.5).local().onComplete([&] { ++wrong; });
+        tweens.moveTo(lost, {0, -4, 0}, 0.5).local().onComplete([&] { ++wrong; });
+        tg.runFrames(66);
+        EXPECT_LT(at.y, 0.0f);  // it had begun moving
+        EXPECT_GT(at.y, -4.0f);
+        EXPECT_EQ(killed.localPosition, at);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(tweens.count(), 0u);
+    }
+    // An update callback set after the start is called from the next frame on.
+    Runner tg;
+    GameObject& o = tg->world.create("Piece");
+    TweenRef r = tg->tweens.moveTo(o, {0, -4, 0}, 0.5).local();
+    tg.runFrames(5);
+    std::vector<float> seen;
+    r.onUpdate([&](float e) { seen.push_back(e); });
+    tg.runFrames(3);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_FLOAT_EQ(o.localPosition.y, -4 * seen.back());
+}
+
+// A small lambda with plain captures is kept in the slot itself, any other callback in a
+// std::function: whichever was set last is the one that runs, once, with its captures.
+TEST(TweenSlotTest, TheLastCallbackSetRunsWhicheverFormItTakes) {
+    Runner tg;
+    TweenEngine& tweens = tg->tweens;
+    std::vector<std::string> log;
+    std::vector<std::string>* out = &log;
+    const std::string big = "a capture too big for the slot";
+    const std::function<void()> given = [out] { out->push_back("given function"); };
+    GameObject& a = tg->world.create("A");
+    GameObject& b = tg->world.create("B");
+    GameObject& c = tg->world.create("C");
+    tweens.moveTo(a, {1, 0, 0}, 0.05)
+        .onStart([out] { out->push_back("A small start"); })
+        .onStart([out, big] { out->push_back("A big start: " + big); })
+        .onComplete([out, big] { out->push_back("A big complete"); })
+        .onComplete([out] { out->push_back("A small complete"); });
+    tweens.moveTo(b, {1, 0, 0}, 0.1)
+        .onStart([out] { out->push_back("B small start"); })
+        .onStart(given)
+        .onComplete([out] { out->push_back("B small complete"); })
+        .onComplete(std::function<void()>(given));
+    tweens.moveTo(c, {1, 0, 0}, 0.15).onStart([out] { out->push_back("C small start"); }).onComplete([out, n = 7] {
+        out->push_back("C small complete " + std::to_string(n));
+    });
+    tg.runFrames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"A big start: " + big, "given function", "C small start",
+                                             "A small complete", "given function", "C small complete 7"}));
+}
+
+// The next event is remembered as tweens are made, begin and end; when the earliest one goes
+// (begun, ended or killed) it is looked for again.
+TEST(TweenSlotTest, TheRememberedNextEventFollowsTheEarliestTween) {
+    Runner tg;
+    TweenEngine& tweens = tg->tweens;
+    GameObject& a = tg->world.create("A");
+    GameObject& b = tg->world.create("B");
+    GameObject& c = tg->world.create("C");
+    GameObject& g = tg->world.create("G");
+    GameObject& h = tg->world.create("H");
+    const Nanos t0 = tg->clock.nowNs();
+    tweens.moveTo(a, {1, 0, 0}, 0.5);
+    tweens.moveTo(b, {1, 0, 0}, 0.3);
+    tweens.scaleTo(c, {2, 2, 2}, 0.25).delay(0.1);
+    tweens.scaleTo(g, {2, 2, 2}, 0.25).delay(0.2);
+    EXPECT_EQ(tweens.nextEvent(), t0);  // A and B begin in the next tween phase
+    tg.runFrames(1);
+    EXPECT_EQ(tweens.nextEvent(), t0 + toNanos(0.1));  // C's start
+    tweens.kill(c.id());
+    EXPECT_EQ(tweens.nextEvent(), t0 + toNanos(0.2));  // G's start, C's gone
+    tg.runSeconds(0.21);
+    EXPECT_TRUE(tweens.isTweening(g.id()));
+    EXPECT_EQ(tweens.nextEvent(), t0 + toNanos(0.3));  // B's end
+    const Nanos made = tg->clock.nowNs();
+    tweens.moveTo(h, {1, 0, 0}, 0.04);
+    EXPECT_EQ(tweens.nextEvent(), made);  // H begins in the next tween phase
+    tg.runFrames(1);
+    EXPECT_EQ(tweens.nextEvent(), made + toNanos(0.04));  // H's end comes before B's
+    tg.runFrames(2);
+    EXPECT_FALSE(tweens.isTweening(h.id()));
+    EXPECT_EQ(tweens.nextEvent(), t0 + toNanos(0.3));
+    tg.runSeconds(0.1);
+    EXPECT_EQ(tweens.nextEvent(), t0 + toNanos(0.2) + toNanos(0.25));  // G's end, B's gone
+    tg.runSeconds(0.1);
+    EXPECT_EQ(tweens.nextEvent(), t0 + toNanos(0.5));  // A's end, G's gone
+    tg.runSeconds(0.1);
+    EXPECT_EQ(tweens.count(), 0u);
     EXPECT_EQ(tweens.nextEvent(), INT64_MAX);
 }
 
