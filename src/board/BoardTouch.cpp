@@ -15,13 +15,16 @@ namespace {
 // Whether a view's touch area can reach `at` (in its parent's space): the area's half extent
 // along each axis at the view's scale (for a turned view, the half diagonal), with room for
 // rounding. Only the views this coarse test cannot rule out are placed exactly.
-bool mayCover(const GameObject& view, Vec3 at) {
-    const Vec2 half = view.collider->size * 0.5f;
+bool mayCover(const GameObject& view, Vec2 size, Vec3 at) {
+    const Vec2 half = size * 0.5f;
     const float sx = std::fabs(view.localScale.x), sy = std::fabs(view.localScale.y);
-    float rx = half.x * sx, ry = half.y * sy;
-    if (view.localRotation != 0) rx = ry = (half.x + half.y) * std::max(sx, sy);
-    return std::fabs(at.x - view.localPosition.x) <= rx * 1.001f + 1e-4f &&
-           std::fabs(at.y - view.localPosition.y) <= ry * 1.001f + 1e-4f;
+    if (view.localRotation != 0) {
+        const float r = (half.x + half.y) * std::max(sx, sy) * 1.001f + 1e-4f;
+        return std::fabs(at.x - view.localPosition.x) <= r && std::fabs(at.y - view.localPosition.y) <= r;
+    }
+    // Across first: the views of other columns, most of them, are ruled out on one product.
+    return std::fabs(at.x - view.localPosition.x) <= half.x * sx * 1.001f + 1e-4f &&
+           std::fabs(at.y - view.localPosition.y) <= half.y * sy * 1.001f + 1e-4f;
 }
 }  // namespace
 
@@ -59,22 +62,29 @@ std::optional<Item*> Board::ItemAtFromViews(Vec2 canvasPoint) const {
     std::uint32_t sceneTargets = 0;
     for (ObjectId r : world.roots())
         if (const GameObject* o = world.get(r)) sceneTargets += o->touchTargetsBelow();
+    // The loop below holds every view in play to one touch target of its own, so the scene has
+    // targets outside the views exactly when this count differs; a popup's buttons are then found
+    // before any view is read.
+    const std::vector<ItemViews::InPlay>& inPlay = views_.inPlay();
+    if (sceneTargets != views_.pooledTouchTargets() + inPlay.size()) return std::nullopt;
     const Vec3 worldPoint = root.space() == Space::Canvas ? Vec3{canvasPoint.x, canvasPoint.y, 0}
                                                           : e.camera.canvasToWorld(canvasPoint);
     const Affine rootPlace = root.localAffine().then(Affine{});
     if (rootPlace.a * rootPlace.d - rootPlace.b * rootPlace.c == 0) return std::nullopt;
     const Vec3 onBoard = rootPlace.inverse().apply(worldPoint);
     // One pass both checks that every view in play is a target of its own and nothing else, and
-    // looks for the views covering the point.
-    std::uint32_t viewTargets = views_.pooledTouchTargets();
+    // looks for the views covering the point; only the few views the coarse test leaves near the
+    // point are placed exactly.
     const GameObject* found = nullptr;
     bool overlap = false;
-    for (const ItemViews::InPlay& e : views_.inPlay()) {
-        const GameObject* v = world.get(e.view);
-        if (!v || v->parent() != &root || !v->collider || v->touchTargetsBelow() != 1) return std::nullopt;
-        ++viewTargets;
-        const Vec2 size = v->collider->size;
-        if (!v->activeSelf() || size.x <= 0 || size.y <= 0 || !mayCover(*v, onBoard)) continue;
+    for (const ItemViews::InPlay& entry : inPlay) {
+        const GameObject* v = world.get(entry.view);
+        if (!v || v->parent() != &root) return std::nullopt;
+        const Collider* collider = v->collider.get();
+        if (!collider || v->touchTargetsBelow() != 1) return std::nullopt;
+        if (!v->activeSelf() || !mayCover(*v, collider->size, onBoard)) continue;
+        const Vec2 size = collider->size;
+        if (size.x <= 0 || size.y <= 0) continue;
         const Affine placed = v->localAffine().then(rootPlace);
         if (placed.a * placed.d - placed.b * placed.c == 0) continue;  // flattened: covers nothing
         const Vec3 local = placed.inverse().apply(worldPoint);
@@ -83,8 +93,8 @@ std::optional<Item*> Board::ItemAtFromViews(Vec2 canvasPoint) const {
             found = v;
         }
     }
-    // Targets outside the views, or two views under the point (the draw order decides): the walk.
-    if (viewTargets != sceneTargets || overlap) return std::nullopt;
+    // Two views under the point (the draw order decides): the walk.
+    if (overlap) return std::nullopt;
     return pieceOfHit(found);
 }
 

@@ -1,6 +1,8 @@
 #include "BotPlayer.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <tuple>
 
 #include "board/Board.h"
@@ -128,34 +130,37 @@ double BotPlayer::value(Board& b, const SwapMove& m) {
 }
 
 double BotPlayer::value(Board& b, SwapCells& cells, const SwapMove& m, const Needs& n) {
-    nextWeighing();
+    nextWeighing(b);
     return weighOne(b, cells, m, n);
 }
 
 void BotPlayer::weigh(Board& b, SwapCells& cells, const std::vector<SwapMove>& moves, const Needs& n,
                       std::vector<double>& weights) {
-    nextWeighing();
-    weights.clear();
-    for (const SwapMove& m : moves) weights.push_back(weighOne(b, cells, m, n));
+    nextWeighing(b);
+    weights.resize(moves.size());
+    for (std::size_t k = 0; k < moves.size(); ++k) weights[k] = weighOne(b, cells, moves[k], n);
 }
 
-void BotPlayer::nextWeighing() {
+void BotPlayer::nextWeighing(const Board& b) {
+    if (worthStamps_.size() < b.nodes.size()) {
+        worthStamps_.resize(b.nodes.size(), 0u);
+        cellWorth_.resize(b.nodes.size());
+        standing_.resize(b.nodes.size());
+    }
+    if (stamps_.size() < b.nodes.size()) stamps_.resize(b.nodes.size(), 0u);
     if (++weighing_ == 0) {  // the count wrapped: no cell may keep a stamp that looks current
         std::fill(worthStamps_.begin(), worthStamps_.end(), 0u);
         weighing_ = 1;
     }
 }
 
-const CellWorth& BotPlayer::cellWorth(Board& b, std::size_t order, const Needs& n) {
-    if (worthStamps_.size() < b.nodes.size()) {
-        worthStamps_.resize(b.nodes.size(), 0u);
-        cellWorth_.resize(b.nodes.size());
-    }
-    if (worthStamps_[order] != weighing_) {
-        worthStamps_[order] = weighing_;
-        cellWorth_[order] = cellWorthOf(b, b.nodes[order], n);
-    }
-    return cellWorth_[order];
+// Both for every cell a weighing takes, in one visit: the same cells come back in the runs of
+// many swaps (about two in three of the cells met were met before in the same weighing).
+void BotPlayer::weighCell(Board& b, std::size_t order, const Needs& n) {
+    worthStamps_[order] = weighing_;
+    const Node& cell = b.nodes[order];
+    const CellWorth& w = cellWorth_[order] = cellWorthOf(b, cell, n);
+    standing_[order] = cell.item ? inCell(pieceOwnValue(*cell.item, n), w, cell.item->color, n) : 0;
 }
 
 // The bot weighs every standing swap before each move, and asking the cells for their run lists
@@ -169,36 +174,41 @@ const CellWorth& BotPlayer::cellWorth(Board& b, std::size_t order, const Needs& 
 double BotPlayer::weighOne(Board& b, SwapCells& cells, const SwapMove& m, const Needs& n) {
     if (!cells.tabled() || !cells.linked()) return valueByWalk(b, m, n);
     const int columns = b.columns();
-    Node* a = b.GetNode(m.row, m.column);
-    Node* c = m.direction == SWAP_DIRECTION::RIGHT ? b.GetNode(m.row, m.column + 1) : b.GetNode(m.row + 1, m.column);
+    const bool right = m.direction == SWAP_DIRECTION::RIGHT;
+    const int rowA = m.row, columnA = m.column;
+    const int rowC = right ? m.row : m.row + 1, columnC = right ? m.column + 1 : m.column;
+    const auto orderA = static_cast<std::size_t>(rowA * columns + columnA);
+    const auto orderC = static_cast<std::size_t>(rowC * columns + columnC);
+    Node* a = &b.nodes[orderA];
+    Node* c = &b.nodes[orderC];
     const Item& x = *a->item;
     const Item& y = *c->item;
-    if (specialSwap(x, y)) return specialValue(b, x, y, n);
     const int stride = cells.stride();
     const std::size_t ka = cells.at(m.row, m.column);
-    const bool right = m.direction == SWAP_DIRECTION::RIGHT;
     const std::size_t kc = right ? ka + 1 : ka + static_cast<std::size_t>(stride);
+    // The table's pair kinds are specialSwap's test for two movable pieces (what standing swaps move).
+    const bool special = cells.movable(ka) && cells.movable(kc) ? cells.specialPair(ka, kc) : specialSwap(x, y);
+    if (special) return specialValue(b, x, y, n);
     cells.exchange(ka, kc);
     double v = 0;
     int lowest = 0;
     // The cells of the runs, by their place in the board's cell array, each once: a stamp per cell
-    // marks those taken in this weighing.
-    if (stamps_.size() < b.nodes.size()) stamps_.resize(b.nodes.size(), 0u);
+    // marks those taken in this weighing. A tabled board has at most 16 cells a line, so the two
+    // cells' row and column runs hold at most 64.
     if (++stamp_ == 0) {  // the count wrapped: no cell may keep a stamp that looks current
         std::fill(stamps_.begin(), stamps_.end(), 0u);
         stamp_ = 1;
     }
-    matchedCells_.clear();
+    std::array<std::uint16_t, 4 * SwapCells::kMaxSide> matched;
+    std::size_t matchedCount = 0;
     auto take = [&](int first, int length, int step) {
         for (int t = 0; t < length; ++t) {
             const auto order = static_cast<std::size_t>(first + t * step);
             if (stamps_[order] == stamp_) continue;
             stamps_[order] = stamp_;
-            matchedCells_.push_back(order);
+            matched[matchedCount++] = static_cast<std::uint16_t>(order);
         }
     };
-    const int rowA = m.row, columnA = m.column;
-    const int rowC = right ? m.row : m.row + 1, columnC = right ? m.column + 1 : m.column;
     for (const auto& [k, row, column] : {std::tuple{ka, rowA, columnA}, std::tuple{kc, rowC, columnC}}) {
         int rowBefore = 0, columnBefore = 0;
         int rowRun = cells.stretch(k, 1, rowBefore);
@@ -215,17 +225,17 @@ double BotPlayer::weighOne(Board& b, SwapCells& cells, const SwapMove& m, const 
         if (longest >= 3) lowest = std::max(lowest, row);
     }
     cells.undo();
-    if (!matchedCells_.empty() && !movesCellWorth(x) && !movesCellWorth(y)) {
+    const std::span<const std::uint16_t> matchedCells(matched.data(), matchedCount);
+    if (matchedCount != 0 && !movesCellWorth(x) && !movesCellWorth(y)) {
         // After the swap cell A holds y and cell C holds x; every other cell keeps its piece.
-        const auto orderA = static_cast<std::size_t>(rowA * columns + columnA);
-        const auto orderC = static_cast<std::size_t>(rowC * columns + columnC);
-        for (const std::size_t order : matchedCells_) {
-            const Item& p = order == orderA ? y : order == orderC ? x : *b.nodes[order].item;
-            v += inCell(pieceOwnValue(p, n), cellWorth(b, order, n), p.color, n);
+        for (const std::size_t order : matchedCells) {
+            if (order == orderA) v += inCell(pieceOwnValue(y, n), cellWorth(b, order, n), y.color, n);
+            else if (order == orderC) v += inCell(pieceOwnValue(x, n), cellWorth(b, order, n), x.color, n);
+            else v += standingValue(b, order, n);
         }
-    } else if (!matchedCells_.empty()) {
+    } else if (matchedCount != 0) {
         exchange(*a, *c);
-        for (const std::size_t order : matchedCells_) v += pieceValue(b, *b.nodes[order].item, n);
+        for (const std::size_t order : matchedCells) v += pieceValue(b, *b.nodes[order].item, n);
         exchange(*a, *c);
     }
     // Low matches shake more of the board.

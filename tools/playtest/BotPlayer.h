@@ -61,17 +61,27 @@ public:
     double valueByWalk(Board& board, const SwapMove& move, const Needs& needs);
 
 private:
-    void nextWeighing();
+    void nextWeighing(const Board& board);
     double weighOne(Board& board, SwapCells& cells, const SwapMove& move, const Needs& needs);
-    const CellWorth& cellWorth(Board& board, std::size_t order, const Needs& needs);
+    // Works out the cell's worth and its own piece's value for this weighing, once.
+    void weighCell(Board& board, std::size_t order, const Needs& needs);
+    const CellWorth& cellWorth(Board& board, std::size_t order, const Needs& needs) {
+        if (worthStamps_[order] != weighing_) weighCell(board, order, needs);
+        return cellWorth_[order];
+    }
+    // What the piece standing in the cell is worth destroyed there (inCell of its own value).
+    double standingValue(Board& board, std::size_t order, const Needs& needs) {
+        if (worthStamps_[order] != weighing_) weighCell(board, order, needs);
+        return standing_[order];
+    }
 
     Random random_;
     std::vector<double> weights_;
     std::vector<CellWorth> cellWorth_;
+    std::vector<double> standing_;  // per cell: standingValue, with the same stamp as cellWorth_
     std::vector<std::uint32_t> worthStamps_;  // per cell: the weighing its CellWorth was worked out in
     std::uint32_t weighing_ = 0;
     std::vector<Item*> run_, matched_;
-    std::vector<std::size_t> matchedCells_;
     std::vector<std::uint32_t> stamps_;  // per cell: the weighing that last took it
     std::uint32_t stamp_ = 0;
 };
