@@ -174,6 +174,9 @@ public:
     bool GetHintByRainbowItem();
     bool GetHintByBreaker();
     bool GetHintByColor();
+    // The watch's search: what GetHintByRainbowItem, else GetHintByBreaker, else GetHintByColor
+    // finds, on one read of the cells.
+    bool FindHint();
 
     // --- targets, moves, score ---
     void CollectItem(Item& item);

@@ -53,7 +53,7 @@ Task Board::CheckHint() {
     co_await WhileTrue([this] { return state != GAME_STATE::WAITING_USER_SWAP; }, kPoll)
         .readsPlainState();
     co_await WhileTrue([this] { return lockSwap; }, kPoll).readsPlainState();
-    if (GetHintByRainbowItem() || GetHintByBreaker() || GetHintByColor()) {
+    if (FindHint()) {
         ShowHint();
         --checkHintCall;
         co_return;
@@ -77,8 +77,15 @@ Task Board::ShowHintSequence() {
     co_await WhileTrue([this] { return state != GAME_STATE::WAITING_USER_SWAP; }, kPoll)
         .readsPlainState();
     co_await WhileTrue([this] { return lockSwap; }, kPoll).readsPlainState();
-    auto hinted = [this](const Item* p) {
-        return std::any_of(hintItems.begin(), hintItems.end(), [&](ItemRef r) { return get(r) == p; });
+    // The hint's pieces, looked up once rather than for every cell.
+    std::array<const Item*, 3> hintPieces{};
+    const std::size_t looked = std::min(hintItems.size(), hintPieces.size());
+    for (std::size_t k = 0; k < looked; ++k) hintPieces[k] = get(hintItems[k]);
+    auto hinted = [&](const Item* p) {
+        if (hintItems.size() > hintPieces.size())
+            return std::any_of(hintItems.begin(), hintItems.end(), [&](ItemRef r) { return get(r) == p; });
+        return std::find(hintPieces.begin(), hintPieces.begin() + static_cast<std::ptrdiff_t>(looked), p) !=
+               hintPieces.begin() + static_cast<std::ptrdiff_t>(looked);
     };
     for (Node& n : nodes) {
         if (!n.item || hinted(n.item)) continue;
@@ -217,22 +224,59 @@ private:
     std::array<std::uint64_t, kMaxColumns + 2 * kFrame> words_{};
 };
 
+// What the masks below ask of a piece's type, worked out once a type: they ask it for every cell
+// of every search. (The table search test holds the masks' hints to a walk that asks Item itself.)
+enum HintKind : std::uint8_t { kMovableType = 1, kMatchableType = 2, kRainbowType = 4, kBreakerType = 8 };
+constexpr auto kHintKinds = [] {
+    std::array<std::uint8_t, kItemTypeCount> kinds{};
+    for (int t = 0; t < kItemTypeCount; ++t) {
+        const ITEM_TYPE type = itemType(t);
+        const bool fixed = IsChocolateType(type) || IsRockCandyType(type);
+        const bool matchable = !(type == ITEM_TYPE::COOKIE_RAINBOW || type == ITEM_TYPE::MARSHMALLOW ||
+                                 IsChocolateType(type) || IsRockCandyType(type) || IsCollectibleType(type));
+        kinds[static_cast<std::size_t>(t)] = static_cast<std::uint8_t>(
+            (fixed ? 0 : kMovableType) | (matchable ? kMatchableType : 0) |
+            (type == ITEM_TYPE::COOKIE_RAINBOW ? kRainbowType : 0) | (IsBreaker(type) ? kBreakerType : 0));
+    }
+    return kinds;
+}();
+// A value outside the enumeration is of no family: it moves and matches.
+std::uint8_t hintKind(ITEM_TYPE type) {
+    const auto t = static_cast<std::uint32_t>(toInt(type));
+    return t < kHintKinds.size() ? kHintKinds[t] : static_cast<std::uint8_t>(kMovableType | kMatchableType);
+}
+
 // The board as masks: the cells whose piece can move, and for each colour number under kColours
 // the cells whose piece can match in it, read from the cells in one pass. `otherColours`: some
-// piece that can match has a colour outside that range.
+// piece that can match has a colour outside that range. With `specials`, the same pass marks the
+// movable rainbow pieces and the movable breakers, for the watch's first two searches.
 struct BoardMasks {
     static constexpr int kColours = 8;
     ColumnMasks movable;
     std::array<ColumnMasks, kColours> colour;
+    ColumnMasks rainbow, breaker;
     bool otherColours = false;
+    bool anyRainbow = false, anyBreaker = false;
 
-    explicit BoardMasks(const Board& board) {
+    explicit BoardMasks(const Board& board, bool specials = false) {
+        const Node* node = board.nodes.data();
         for (int r = 0; r < board.rows(); ++r)
-            for (int c = 0; c < board.columns(); ++c) {
-                const Item* p = board.GetNode(r, c)->item;
+            for (int c = 0; c < board.columns(); ++c, ++node) {
+                const Item* p = node->item;
                 if (!p) continue;
-                if (p->Movable()) movable[c] |= ColumnMasks::bit(r);
-                if (!p->Matchable()) continue;
+                const std::uint8_t kind = hintKind(p->type);
+                // Item::Movable: a movable type not held by a single cage.
+                if ((kind & kMovableType) && !(p->node && p->node->cage.type == CAGE_TYPE::CAGE_1)) {
+                    movable[c] |= ColumnMasks::bit(r);
+                    if (specials && (kind & kRainbowType)) {
+                        rainbow[c] |= ColumnMasks::bit(r);
+                        anyRainbow = true;
+                    } else if (specials && (kind & kBreakerType)) {
+                        breaker[c] |= ColumnMasks::bit(r);
+                        anyBreaker = true;
+                    }
+                }
+                if (!(kind & kMatchableType)) continue;
                 if (p->color >= 0 && p->color < kColours)
                     colour[static_cast<std::size_t>(p->color)][c] |= ColumnMasks::bit(r);
                 else
@@ -265,7 +309,60 @@ std::uint64_t hintRows(const ColumnMasks& colour, const ColumnMasks& movable, in
 }
 }  // namespace
 
+namespace {
+bool colourHint(Board& b, const BoardMasks* masks);
+bool fitsMasks(const Board& b) {
+    return ColumnMasks::fits(b.rows(), b.columns()) &&
+           b.nodes.size() >= static_cast<std::size_t>(b.rows()) * static_cast<std::size_t>(b.columns());
+}
+}  // namespace
+
 bool Board::GetHintByColor() {
+    if (!fitsMasks(*this)) return colourHint(*this, nullptr);
+    const BoardMasks board(*this);
+    return colourHint(*this, &board);
+}
+
+// The watch's three searches on one read of the cells: GetHintByRainbowItem, GetHintByBreaker
+// and GetHintByColor in turn give the same hint, but each walked the whole board, and most boards
+// have neither a rainbow nor a breaker. The first cell in board order of a movable rainbow with a
+// movable piece beside it; else of a movable breaker with one beside it (its first in the order
+// left, right, top, bottom); else the colour search on the same masks.
+bool Board::FindHint() {
+    if (!fitsMasks(*this)) return GetHintByRainbowItem() || GetHintByBreaker() || GetHintByColor();
+    const BoardMasks board(*this, true);
+    auto beside = [](const ColumnMasks& m, int r, int c) {
+        const std::uint64_t bit = ColumnMasks::bit(r);
+        return (m[c - 1] & bit) || (m[c + 1] & bit) || (m[c] & (bit >> 1)) || (m[c] & (bit << 1));
+    };
+    if (board.anyRainbow)
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < columns_; ++c)
+                if ((board.rainbow[c] & ColumnMasks::bit(r)) && beside(board.movable, r, c)) {
+                    hintItems.assign(1, GetNode(r, c)->item->ref());
+                    return true;
+                }
+    if (board.anyBreaker)
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < columns_; ++c) {
+                if (!(board.breaker[c] & ColumnMasks::bit(r))) continue;
+                const std::pair<int, int> sides[] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
+                for (auto [sr, sc] : sides)
+                    if (board.breaker[sc] & ColumnMasks::bit(sr)) {
+                        hintItems.clear();
+                        hintItems.push_back(GetNode(sr, sc)->item->ref());
+                        hintItems.push_back(GetNode(r, c)->item->ref());
+                        return true;
+                    }
+            }
+    return colourHint(*this, &board);
+}
+
+namespace {
+// The colour search on `masks` (the board's, read just before), or cell by cell without them.
+bool colourHint(Board& b, const BoardMasks* masks) {
+    const int rows_ = b.rows(), columns_ = b.columns();
+    std::vector<ItemRef>& hintItems = b.hintItems;
     // The twelve shapes: the mover's offset, then the two partners' offsets, from B = (r, c).
     struct Shape {
         int mr, mc, ar, ac, br, bc;
@@ -275,9 +372,9 @@ bool Board::GetHintByColor() {
         {0, +1, -1, 0, -2, 0}, {0, +1, +1, 0, +2, 0}, {0, -1, -1, 0, -2, 0}, {0, -1, +1, 0, +2, 0},
         {0, -1, 0, +1, 0, +2}, {0, +1, 0, -1, 0, -2}, {-1, 0, +1, 0, +2, 0}, {+1, 0, -1, 0, -2, 0},
     };
-    std::vector<int>& colors = Shuffle(levelLoader().usingColors);  // the level's own list is reordered
-    const bool masked = ColumnMasks::fits(rows_, columns_) && nodes.size() >= static_cast<std::size_t>(rows_ * columns_);
-    const HintCells cells(*this, !masked);
+    std::vector<int>& colors = b.Shuffle(b.levelLoader().usingColors);  // the level's own list is reordered
+    const bool masked = masks != nullptr;
+    const HintCells cells(b, !masked);
     auto hint = [&](std::pair<int, int> x, std::pair<int, int> y, std::pair<int, int> z) {
         hintItems.assign({cells.piece(x.first, x.second).ref(), cells.piece(y.first, y.second).ref(),
                           cells.piece(z.first, z.second).ref()});
@@ -335,7 +432,7 @@ bool Board::GetHintByColor() {
         hintItems.clear();
         return false;
     }
-    const BoardMasks board(*this);
+    const BoardMasks& board = *masks;
     ColumnMasks other;  // a colour outside the masks' range: its cells, when some piece may have it
     for (int k : colors) {
         if (k == HintCells::kNoColour) {  // what is no colour to the cells cannot be masked
@@ -360,5 +457,6 @@ bool Board::GetHintByColor() {
     hintItems.clear();
     return false;
 }
+}  // namespace
 
 }  // namespace cc

@@ -13,10 +13,6 @@ namespace {
 constexpr int kNoRun = INT_MIN;
 constexpr std::size_t kTabledCells = 256;  // boards of up to 256 cells are searched on a table
 
-// The colour a cell's piece gives to a run (Node::FindMatches' test, less its duplicate check),
-// or kNoRun when it cannot be part of one.
-int runKey(const Item* p) { return p && !p->destroying && p->Matchable() && p->node ? p->color : kNoRun; }
-
 // Whether the `length` pieces `step` apart from `first` are all different pieces. A piece linked
 // from two cells of one stretch would end FindMoreMatches' walk at its second cell.
 bool distinct(Item* const* first, int length, std::size_t step) {
@@ -51,36 +47,51 @@ void Board::GetMatches(FIND_DIRECTION direction, int matches, MatchLists& out) c
                 out.add(run);
 }
 
-// The cell walk above asks every cell for its run through Node neighbours and pointers, and the
-// board is searched every wave and again for the breakers of a wave. Here the run colour and piece
-// of each cell are read once into a table; flat passes over it tell which rows and columns hold a
-// run at all (most lines of most boards hold none); only those lines' stretches are measured, and
-// the lists are given in board order, each cell its row run (tried first, as the walk does) or
-// else its column run. A stretch of distinct pieces is exactly what the walk collects; one that
-// holds a piece twice (linked from two cells) is left to the walk: false.
-bool Board::GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists& out) const {
+namespace {
+// Item::Matchable by type, looked up: the search asks it for every cell of every search. (The
+// table search test holds this search to the cell walk, which asks Item::Matchable itself.)
+constexpr auto kMatchableType = [] {
+    std::array<bool, kItemTypeCount> matchable{};
+    for (int t = 0; t < kItemTypeCount; ++t) {
+        const ITEM_TYPE type = itemType(t);
+        matchable[static_cast<std::size_t>(t)] = !(type == ITEM_TYPE::COOKIE_RAINBOW || type == ITEM_TYPE::MARSHMALLOW ||
+                                                   IsChocolateType(type) || IsRockCandyType(type) ||
+                                                   IsCollectibleType(type));
+    }
+    return matchable;
+}();
+
+// The colour a cell's piece gives to a run (Node::FindMatches' test, less its duplicate check),
+// or kNoRun when it cannot be part of one.
+int tabledRunKey(const Item* p) {
+    if (!p || p->destroying || !p->node) return kNoRun;
+    const auto t = static_cast<std::uint32_t>(toInt(p->type));
+    return t >= kMatchableType.size() || kMatchableType[t] ? p->color : kNoRun;
+}
+
+// The passes over a table of run keys (`none`: no run). right[k]: cells k and k + 1 hold members
+// of one colour, 0 at a row's last cell; below[k]: cells k and k + columns, 0 in the last row.
+// Anded with themselves one cell on (or one row down), `matches` - 2 times, they are 1 where
+// `matches` such cells start (a window across a row's end holds that row's 0). Flat passes over
+// fixed arrays, so the compiler does several cells at once: most searches find no run anywhere,
+// and learn it from these passes alone. The keys are bytes when every run colour fits one, so
+// that a pass takes four times the cells of int keys at a time. Only the lines that hold a run
+// have their stretches measured; the lists come in board order, each cell its row run (tried
+// first, as the walk does) or else its column run. A stretch that holds a piece twice is left to
+// the cell walk: false.
+template <typename Key>
+bool runsOnTable(Key* keys, Key none, Item* const* pieces, int rows_, int columns_, FIND_DIRECTION direction,
+                 int matches, MatchLists& out) {
     const auto cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
     const auto cols = static_cast<std::size_t>(columns_);
-    if (cells == 0) return true;
-    std::array<int, kTabledCells + 1> keys;  // and a last key of no run
-    std::array<Item*, kTabledCells> pieces;
-    for (std::size_t k = 0; k < cells; ++k) {
-        pieces[k] = nodes[k].item;
-        keys[k] = runKey(pieces[k]);
-    }
-    // right[k]: cells k and k + 1 hold members of one colour, 0 at a row's last cell; below[k]:
-    // cells k and k + columns, 0 in the last row. Anded with themselves one cell on (or one row
-    // down), `matches` - 2 times, they are 1 where `matches` such cells start (a window across a
-    // row's end holds that row's 0). Flat passes over fixed arrays, so the compiler does several
-    // cells at once: most searches find no run anywhere, and learn it from these passes alone.
     std::array<std::uint8_t, kTabledCells + 1> right, below;
     const bool rows = direction != FIND_DIRECTION::COLUMN, columns = direction != FIND_DIRECTION::ROW;
     const std::size_t inner = cells - cols;  // the cells above the last row
     bool anyRow = false, anyColumn = false;
     if (rows) {
-        keys[cells] = kNoRun;
+        keys[cells] = none;
         for (std::size_t k = 0; k < cells; ++k)
-            right[k] = static_cast<std::uint8_t>((keys[k] == keys[k + 1]) & (keys[k] != kNoRun));
+            right[k] = static_cast<std::uint8_t>((keys[k] == keys[k + 1]) & (keys[k] != none));
         for (std::size_t k = cols - 1; k < cells; k += cols) right[k] = 0;
         right[cells] = 0;
         for (int n = 2; n < matches; ++n)
@@ -92,7 +103,7 @@ bool Board::GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists&
     std::array<std::uint8_t, kTabledCells> columnRuns;
     if (columns) {
         for (std::size_t k = 0; k < inner; ++k)
-            below[k] = static_cast<std::uint8_t>((keys[k] == keys[k + cols]) & (keys[k] != kNoRun));
+            below[k] = static_cast<std::uint8_t>((keys[k] == keys[k + cols]) & (keys[k] != none));
         std::fill_n(below.begin() + static_cast<std::ptrdiff_t>(inner), cols, std::uint8_t{0});
         for (int n = 2; n < matches; ++n)
             for (std::size_t k = 0; k < inner; ++k) below[k] &= below[k + cols];
@@ -106,11 +117,11 @@ bool Board::GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists&
     std::array<std::int16_t, kTabledCells> rowStart, rowEnd, columnStart, columnEnd;
     auto measure = [&](std::size_t first, int length, std::size_t step, std::int16_t* starts, std::int16_t* ends) {
         for (int start = 0, end; start < length; start = end) {
-            const int key = keys[first + static_cast<std::size_t>(start) * step];
-            for (end = start + 1; key != kNoRun && end < length && keys[first + static_cast<std::size_t>(end) * step] == key;)
+            const Key key = keys[first + static_cast<std::size_t>(start) * step];
+            for (end = start + 1; key != none && end < length && keys[first + static_cast<std::size_t>(end) * step] == key;)
                 ++end;
-            const bool run = key != kNoRun && end - start >= matches;
-            if (run && !distinct(pieces.data() + first + static_cast<std::size_t>(start) * step, end - start, step))
+            const bool run = key != none && end - start >= matches;
+            if (run && !distinct(pieces + first + static_cast<std::size_t>(start) * step, end - start, step))
                 return false;
             for (int k = start; k < end; ++k) {
                 const std::size_t at = first + static_cast<std::size_t>(k) * step;
@@ -135,12 +146,41 @@ bool Board::GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists&
         for (int j = 0; j < columns_; ++j) {
             const std::size_t k = first + static_cast<std::size_t>(j);
             if (rowRun && rowStart[k] >= 0)
-                addRun(out, pieces.data() + first, 1, rowStart[k], j, rowEnd[k]);
+                addRun(out, pieces + first, 1, rowStart[k], j, rowEnd[k]);
             else if (anyColumn && columnRuns[static_cast<std::size_t>(j)] && columnStart[k] >= 0)
-                addRun(out, pieces.data() + static_cast<std::size_t>(j), cols, columnStart[k], r, columnEnd[k]);
+                addRun(out, pieces + static_cast<std::size_t>(j), cols, columnStart[k], r, columnEnd[k]);
         }
     }
     return true;
+}
+}  // namespace
+
+// The cell walk above asks every cell for its run through Node neighbours and pointers, and the
+// board is searched every wave and again for the breakers of a wave. Here the run colour and piece
+// of each cell are read once into a table, and the passes above find the runs on it. The colours
+// of the game's pieces are small numbers: the table is of bytes unless some run colour is not.
+bool Board::GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists& out) const {
+    const auto cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
+    if (cells == 0) return true;
+    constexpr std::int8_t kNoByte = -1;
+    std::array<std::int8_t, kTabledCells + 1> small;  // and a last key of no run
+    std::array<Item*, kTabledCells> pieces;
+    bool wide = false;  // a run colour outside 0-126
+    const Node* node = nodes.data();
+    for (std::size_t k = 0; k < cells; ++k, ++node) {
+        Item* p = node->item;
+        pieces[k] = p;
+        std::int8_t key = kNoByte;
+        if (const int colour = tabledRunKey(p); colour != kNoRun) {
+            if (static_cast<unsigned>(colour) < 127) key = static_cast<std::int8_t>(colour);
+            else wide = true;
+        }
+        small[k] = key;
+    }
+    if (!wide) return runsOnTable(small.data(), kNoByte, pieces.data(), rows_, columns_, direction, matches, out);
+    std::array<int, kTabledCells + 1> keys;
+    for (std::size_t k = 0; k < cells; ++k) keys[k] = tabledRunKey(pieces[k]);
+    return runsOnTable(keys.data(), kNoRun, pieces.data(), rows_, columns_, direction, matches, out);
 }
 
 MatchLists Board::GetMatches(FIND_DIRECTION direction, int matches) const {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -171,6 +172,76 @@ TEST(TableSearch, APieceLinkedTwiceIsCountedOnceAsTheWalkDoes) {
     compareSearches(b, "one blue in two cells of a column");
     below.item = blue;
     EXPECT_EQ(matchesBySearch(b, FIND_DIRECTION::NONE, 3), matchesByWalk(b, FIND_DIRECTION::NONE, 3));
+}
+
+// Run colours that do not fit the search's byte table (negative, or over 126) are searched on a
+// table of whole numbers, with the same lists as the walk; a colour that is the byte table's "no
+// run" once narrowed (255 and -1) is no such thing.
+TEST(TableSearch, ColoursOutsideTheByteTableGiveTheWalksLists) {
+    BoardKit kit;
+    ASSERT_TRUE(kit.load({.items = {"blue red green blue", "blue green blue green", "red red green red",
+                                    "green blue red blue"}}));
+    Board& b = kit.start();
+    auto paint = [&](std::initializer_list<std::pair<int, int>> cells, int colour) {
+        for (auto [r, c] : cells) b.GetNode(r, c)->item->color = colour;
+    };
+    for (int colour : {-1, 127, 255, 300, INT_MAX, -7}) {
+        paint({{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}, colour);  // a row of three and a column of three
+        paint({{3, 1}, {3, 2}}, colour == -1 ? 255 : -1);  // two of the narrowed "no run" beside them
+        EXPECT_GT(compareSearches(b, "colour " + std::to_string(colour)), 0u);
+    }
+}
+
+// The hint watch's one-read search against the three searches it stands for, asked in turn, on the
+// same whole games (breakers and rainbows left by their runs, caged and fixed pieces), and with
+// each board's specials moved in: the same hint, the same draws from the random source.
+TEST(TableSearch, TheWatchsOneReadGivesTheHintOfItsThreeSearches) {
+    int compared = 0, bySpecials = 0;
+    auto compare = [&](Board& b, const std::string& when) {
+        Random& random = b.engine().random;
+        const Random::State draws = random.state();
+        std::vector<int>& colours = b.levelLoader().usingColors;
+        const std::vector<int> order = colours;
+        const std::vector<ItemRef> shown = b.hintItems;
+        const bool specials = b.GetHintByRainbowItem() || b.GetHintByBreaker();
+        const bool three = specials || b.GetHintByColor();
+        const std::vector<ItemRef> hint = b.hintItems;
+        const Random::State after = random.state();
+        const std::vector<int> shuffled = colours;
+        random.setState(draws);
+        colours = order;
+        b.hintItems = shown;
+        EXPECT_EQ(b.FindHint(), three) << when;
+        EXPECT_EQ(b.hintItems, hint) << when;
+        const Random::State now = random.state();
+        EXPECT_TRUE(std::equal(std::begin(now.s), std::end(now.s), std::begin(after.s))) << when;
+        EXPECT_EQ(colours, shuffled) << when;
+        random.setState(draws);
+        colours = order;
+        b.hintItems = shown;
+        ++compared;
+        bySpecials += specials;
+    };
+    for (int number = 4; number <= 500; number += 41)
+        playRandomSwaps(shippedLevelText(std::to_string(number)), static_cast<std::uint64_t>(number), 8,
+                        [&](Board& b, int move, int frame) {
+                            compare(b, "level " + std::to_string(number) + " move " + std::to_string(move) +
+                                           " frame " + std::to_string(frame));
+                        });
+    // Breakers and a rainbow set into a board by hand, beside movable and caged pieces.
+    BoardKit kit;
+    ASSERT_TRUE(kit.load({.items = {"blue red green blue", "red_row_breaker green blue red",
+                                    "green blue_bomb_breaker red green", "blue green rainbow blue"}}));
+    Board& b = kit.start();
+    compare(b, "breakers apart, a rainbow");
+    b.GetNode(3, 2)->cage.type = CAGE_TYPE::CAGE_1;
+    compare(b, "the rainbow caged");
+    std::swap(b.GetNode(1, 1)->item, b.GetNode(2, 1)->item);  // the two breakers side by side
+    b.GetNode(1, 1)->item->node = b.GetNode(1, 1);
+    b.GetNode(2, 1)->item->node = b.GetNode(2, 1);
+    compare(b, "breakers side by side");
+    EXPECT_GT(compared, 300);
+    EXPECT_GT(bySpecials, 1);
 }
 
 }  // namespace
