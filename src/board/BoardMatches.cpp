@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "board/Board.h"
 
@@ -138,9 +139,20 @@ bool runsOnTable(Key* keys, Key none, Item* const* pieces, int rows_, int column
                 return false;
     for (int r = 0; r < rows_; ++r) {
         const std::size_t first = static_cast<std::size_t>(r) * cols;
+        // Whether the row holds a run start: its flags read eight at a time (a cell-by-cell look
+        // was a tenth of a search that found runs).
         bool rowRun = false;
-        if (anyRow)
-            for (std::size_t j = 0; j < cols && !rowRun; ++j) rowRun = right[first + j] != 0;
+        if (anyRow) {
+            std::uint64_t flags = 0;
+            std::size_t j = 0;
+            for (; j + 8 <= cols; j += 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, right.data() + first + j, sizeof eight);
+                flags |= eight;
+            }
+            for (; j < cols; ++j) flags |= right[first + j];
+            rowRun = flags != 0;
+        }
         if (!rowRun && !anyColumn) continue;
         if (rowRun && !measure(first, columns_, 1, rowStart.data(), rowEnd.data())) return false;
         for (int j = 0; j < columns_; ++j) {
