@@ -1,5 +1,6 @@
 // The sound controller: the switch read at each request, the repeat guards, which clip each
-// request plays on which player; the music volume rules; the switch buttons; SoundStatus.
+// request plays on which player; the music volume rules; the switch buttons; SoundStatus; the
+// silent output's record.
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,24 @@ TEST_F(AudioTest, SpinSoundPlaysAtTheWheelsPitchThenResetsIt) {
     ASSERT_EQ(out->effects.size(), 1u);
     EXPECT_FLOAT_EQ(out->effects[0].pitch, 1.4f);
     EXPECT_FLOAT_EQ(audio().spinSound.pitch, 1.0f);
+}
+
+// A headless run nobody inspects (the bench, the bot) plays thousands of sounds: the silent
+// output keeps its record only for a caller that can read it.
+TEST(SilentAudioRecord, KeptOnlyWhenTheCallerCanReadIt) {
+    Platform unread = makeNullPlatform();
+    auto* quiet = dynamic_cast<SilentAudio*>(unread.audio.get());
+    ASSERT_NE(quiet, nullptr);
+    for (int i = 0; i < 1000; ++i) EXPECT_TRUE(quiet->playEffect("Audio/Effects/swap", 1, 1));
+    EXPECT_TRUE(quiet->effects.empty());
+    EXPECT_EQ(quiet->effectsPlayed, 1000u);
+
+    NullPlatformParts parts;
+    Platform read = makeNullPlatform(&parts);
+    parts.audio->playEffect("Audio/Effects/swap", 0.5f, 1.2f);
+    ASSERT_EQ(parts.audio->effects.size(), 1u);
+    EXPECT_EQ(parts.audio->effects[0].file, "Audio/Effects/swap");
+    EXPECT_FLOAT_EQ(parts.audio->effects[0].volume, 0.5f);
 }
 
 TEST_F(AudioTest, MusicPlaysAt0_6NeverFullVolume) {

@@ -3,7 +3,8 @@
 // dialogs, a device without network, a captured log; an ad network without ads, analytics,
 // usage analytics and attribution that record what they are sent, remote config on defaults,
 // a device without a purchase store, web requests without a network.
-// `parts` receives typed pointers to each service so a test can look inside and steer them.
+// `parts` receives typed pointers to each service so a test can look inside and steer them;
+// without it nothing can read the audio's record of effects, so none is kept.
 
 #include "platform/Platform.h"
 #include "platform/null/CapturedLog.h"
@@ -46,7 +47,7 @@ inline Platform makeNullPlatform(NullPlatformParts* parts = nullptr, bool echoLo
     auto settings = std::make_unique<MemorySettingsStore>();
     auto files = std::make_unique<MemoryFileStore>();
     auto calendar = std::make_unique<ManualCalendar>();
-    auto audio = std::make_unique<SilentAudio>();
+    auto audio = std::make_unique<SilentAudio>(parts != nullptr);
     auto dialogs = std::make_unique<ScriptedDialogs>();
     auto device = std::make_unique<NullDevice>();
     auto ads = std::make_unique<NullAdNetwork>();

@@ -1,6 +1,9 @@
 #pragma once
-// Audio output that plays nothing and remembers what it was asked to play, for tests.
+// Audio output that plays nothing and remembers what it was asked to play, for tests. A headless
+// run that no one inspects (the bench, the bot, a long soak) makes it with `keepEffects` off: a
+// cascade asks for several sounds a move, and a record of every one grows without bound.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,8 +17,11 @@ public:
         std::string file;
         float volume, pitch;
     };
+    explicit SilentAudio(bool keepEffects = true) : keepEffects_(keepEffects) {}
+
     bool playEffect(const std::string& file, float volume, float pitch) override {
-        effects.push_back({file, volume, pitch});
+        ++effectsPlayed;
+        if (keepEffects_) effects.push_back({file, volume, pitch});
         return true;
     }
     void playMusic(const std::string& file, float volume, bool loop) override {
@@ -30,10 +36,14 @@ public:
     void pauseAll() override { paused = true; }
     void resumeAll() override { paused = false; }
 
-    std::vector<Effect> effects;
+    std::vector<Effect> effects;  // empty unless kept
+    std::size_t effectsPlayed = 0;
     std::string music;
     float musicVolume = 0, masterVolume = 1;
     bool musicLoop = false, musicPlaying = false, paused = false;
+
+private:
+    bool keepEffects_;
 };
 
 }  // namespace cc
