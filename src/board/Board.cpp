@@ -124,7 +124,7 @@ GameObject& Board::MakeVisual(const std::string& path, GameObject* parent, std::
 }
 
 GameObject& Board::MakeVisual(const std::shared_ptr<const Template>& look, GameObject* parent, std::string_view name) {
-    return look ? engine().instantiateNamed(look, parent, name) : engine().world.create(std::string(name), parent);
+    return look ? engine().instantiateNamed(look, parent, name) : engine().world.create(name, parent);
 }
 
 const std::shared_ptr<const Template>& Board::VisualTemplate(const std::string& path) {

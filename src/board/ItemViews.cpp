@@ -50,7 +50,7 @@ void ItemViews::syncSymbol(ObjectId id, ITEM_TYPE look) {
         return;
     }
     if (!symbol) {
-        symbol = &engine_->world.create(std::string(kSymbolName), view);
+        symbol = &engine_->world.create(kSymbolName, view);
         symbol->localPosition = kSymbolAt;
         symbol->sprite = std::make_unique<Sprite>();
         symbol->sprite->size = kSymbolSize;

@@ -147,7 +147,7 @@ GameObject& Engine::build(const TemplateNode& node, const std::shared_ptr<const 
         if (inc) made = &build(inc->root, inc, parent, depth + 1, rootName);
     }
     if (!made) {
-        made = rootName ? &world.create(std::string(*rootName), parent) : &world.create(node.name, parent);
+        made = &world.create(rootName ? *rootName : std::string_view(node.name), parent);
         made->localPosition = node.position;
         made->localRotation = node.rotation;
         made->localScale = node.scale;

@@ -8,8 +8,8 @@
 
 namespace cc {
 
-GameObject::GameObject(World& world, ObjectId id, std::string name)
-    : world_(&world), id_(id), name_(std::move(name)) {}
+GameObject::GameObject(World& world, ObjectId id, std::string_view name)
+    : world_(&world), id_(id), name_(name) {}
 
 GameObject::~GameObject() = default;
 

@@ -44,7 +44,7 @@ struct Affine {
 
 class GameObject {
 public:
-    GameObject(World& world, ObjectId id, std::string name);
+    GameObject(World& world, ObjectId id, std::string_view name);
     ~GameObject();
     // Not movable: its touch parts point back at it (the world keeps objects in place).
     GameObject(GameObject&&) = delete;

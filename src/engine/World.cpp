@@ -7,7 +7,7 @@ namespace cc {
 
 World::~World() {
     // Free everything without running onDestroy: the engine is going away.
-    for (auto& o : objects_) o.components_.clear();
+    for (GameObject* o : slots_) o->components_.clear();
 }
 
 GameObject& World::create(std::string_view name, GameObject* parent) {
@@ -15,13 +15,14 @@ GameObject& World::create(std::string_view name, GameObject* parent) {
     if (!free_.empty()) {
         const std::uint32_t index = free_.back();
         free_.pop_back();
-        object = &objects_[index];
+        object = slots_[index];
         object->name_.assign(name);
         object->alive_ = true;
         liveGenerations_[index] = object->id_.generation;
     } else {
-        const auto index = static_cast<std::uint32_t>(objects_.size());
-        object = &objects_.emplace_back(*this, ObjectId{index, 1}, std::string(name));
+        const auto index = static_cast<std::uint32_t>(slots_.size());
+        if (blocks_.empty() || blocks_.back()->full()) blocks_.push_back(std::make_unique<Block>());
+        object = &blocks_.back()->make(*this, ObjectId{index, 1}, name);
         slots_.push_back(object);
         liveGenerations_.push_back(1);
     }
@@ -84,11 +85,11 @@ void World::sweepNow() {
         std::vector<ObjectId> batch = std::exchange(destroyed_, std::move(spareBatch_));
         destroyed_.clear();
         for (ObjectId id : batch) {
-            GameObject& o = objects_[id.index];
+            GameObject& o = objectAt(id.index);
             for (std::size_t i = 0; i < o.components_.size(); ++i) o.components_[i]->onDestroy();
         }
         for (ObjectId id : batch) {
-            GameObject& o = objects_[id.index];
+            GameObject& o = objectAt(id.index);
             o.clearForReuse();
             ++o.id_.generation;
             free_.push_back(id.index);

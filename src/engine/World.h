@@ -4,7 +4,8 @@
 // by path, the components' per-frame steps, and destruction, which takes effect at once for
 // lookups and references and frees the object at the end of the frame.
 
-#include <deque>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,9 +112,37 @@ private:
     GameObject* findFrom(const GameObject& start, std::string_view rest) const;
     std::vector<ObjectId>& siblingsOf(GameObject& object);
 
+    // Objects live in blocks of raw room, made in place one by one: addresses stay put as the
+    // world grows, and a new object takes an allocation only once a block (a deque's blocks hold
+    // two objects of this size, so the bot's set-up of a game made one for every other object).
+    // The room is left unset until an object is made in it: a block of empty std::optional slots
+    // was zeroed whole when made.
+    class Block {
+    public:
+        static constexpr std::size_t kObjects = 64;
+        Block() {}  // user-provided: the room is not zeroed, even when value-initialised
+        ~Block() {
+            for (std::size_t k = 0; k < made_; ++k) std::destroy_at(at(k));
+        }
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        bool full() const { return made_ == kObjects; }
+        GameObject& make(World& world, ObjectId id, std::string_view name) {
+            GameObject* made = ::new (static_cast<void*>(room_ + made_ * sizeof(GameObject))) GameObject(world, id, name);
+            ++made_;  // counted once made: a throwing constructor leaves nothing to destroy
+            return *made;
+        }
+
+    private:
+        GameObject* at(std::size_t k) { return std::launder(reinterpret_cast<GameObject*>(room_ + k * sizeof(GameObject))); }
+        alignas(GameObject) unsigned char room_[kObjects * sizeof(GameObject)];
+        std::size_t made_ = 0;
+    };
+    GameObject& objectAt(std::uint32_t index) { return *slots_[index]; }
+
     Engine& engine_;
-    std::deque<GameObject> objects_;  // deque: addresses stay put as it grows
-    std::vector<GameObject*> slots_;  // &objects_[k] for every slot k
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::vector<GameObject*> slots_;  // the object of every slot made so far
     // Per slot: the generation of its object while that is alive, its complement once destroyed
     // (which no id of that slot holds: its generations so far are all smaller).
     std::vector<std::uint32_t> liveGenerations_;
