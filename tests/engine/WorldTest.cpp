@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,130 @@ TEST(WorldTest, DestroyedObjectsVanishAtOnceAndTheirSlotsAreReusedSafely) {
     EXPECT_FALSE(tg->world.alive(oldId));  // an old id never finds the slot's new object
     EXPECT_FALSE(ref);
     EXPECT_TRUE(ObjectRef(&reused));
+}
+
+// Everything a caller can read of an object, for comparing a reused slot's object with a fresh
+// one. Touch counts are as of the last settleTouchTargets.
+std::string describe(const GameObject& o) {
+    std::ostringstream s;
+    s << o.path() << " active " << o.activeSelf() << o.activeInHierarchy() << " children " << o.childCount()
+      << " components " << o.components().size() << " parts " << bool(o.sprite) << bool(o.text) << bool(o.button)
+      << bool(o.collider) << bool(o.mask) << bool(o.particles) << " at " << o.localPosition.x << ','
+      << o.localPosition.y << ',' << o.localPosition.z << " turned " << o.localRotation << " scaled "
+      << o.localScale.x << ',' << o.localScale.y << ',' << o.localScale.z << " drawn " << o.sortingLayer << ','
+      << o.sortingOrder << " space " << int(o.space()) << " touch " << o.touchTargetsBelow() << '/' << o.buttonsBelow();
+    return s.str();
+}
+
+struct Counted : Component {
+    int* freed;
+    int* destroyed;
+    Counted(int* f, int* d) : freed(f), destroyed(d) {}
+    ~Counted() override { ++*freed; }
+    void onDestroy() override { ++*destroyed; }
+};
+
+Task waitLong() { co_await Seconds(100); }
+
+// A slot keeps nothing of its last object: a piece made where a fully dressed root was (parts,
+// children, a component, a task, touch targets; inactive, persistent, on the canvas, moved and
+// drawn elsewhere) reads exactly as one made in a fresh world, and acts as one: its touch parts
+// count again, it goes with its scene, and its end loses no task owner.
+TEST(WorldTest, AReusedSlotReadsExactlyLikeAFreshObject) {
+    Runner fresh;
+    const std::string expected = describe(fresh->world.create("Piece"));
+
+    Runner tg;
+    World& w = tg->world;
+    GameObject& old = w.create("Popup(Clone)");
+    int freed = 0, destroyed = 0;
+    old.add<Counted>(&freed, &destroyed);
+    tg->tasks.start(old.id(), "wait", waitLong());
+    old.addSprite().raycastTarget = true;
+    old.addText().text = "Sweet!";
+    old.addButton().action = "Close";
+    old.addCollider();
+    old.mask = std::make_unique<Mask>();
+    old.particles = std::make_unique<ParticleEmitter>();
+    old.localPosition = {1, 2, 3};
+    old.localRotation = 30;
+    old.localScale = {2, 2, 1};
+    old.sortingLayer = 4;
+    old.sortingOrder = 7;
+    old.setSpace(Space::Canvas);
+    w.setPersistent(old);
+    w.create("Icon", &old).addCollider();
+    w.create("Label", &old);
+    old.setActive(false);
+    w.settleTouchTargets();
+    ASSERT_EQ(old.touchTargetsBelow(), 2u);
+    const ObjectId oldId = old.id();
+    w.destroy(old);
+    tg.runFrames(1);
+    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(destroyed, 1);
+
+    const std::uint64_t lost = w.taskOwnersLost();
+    GameObject& piece = w.create("Piece");
+    EXPECT_EQ(piece.id().index, oldId.index);  // the slot freed last is taken first
+    EXPECT_EQ(piece.id().generation, oldId.generation + 1);
+    w.settleTouchTargets();
+    EXPECT_EQ(describe(piece), expected);
+    EXPECT_EQ(w.roots(), std::vector<ObjectId>{piece.id()});
+    EXPECT_FALSE(w.hasButtons());
+
+    piece.addCollider();
+    w.settleTouchTargets();
+    EXPECT_EQ(piece.touchTargetsBelow(), 1u);
+    EXPECT_EQ(tg->hitTest({0, 0}), &piece);
+    w.destroyScene();
+    EXPECT_FALSE(w.alive(piece.id()));
+    EXPECT_EQ(w.taskOwnersLost(), lost);
+}
+
+// Objects stay where they were made while the world grows over many blocks of them, freed slots
+// are taken before new ones, and the world's end frees every object's components once, without
+// onDestroy (the engine is going away).
+TEST(WorldTest, ObjectsKeepTheirPlacesAcrossBlocksAndAreAllFreedAtTheEnd) {
+    int freed = 0, destroyed = 0;
+    {
+        Runner tg;
+        World& w = tg->world;
+        std::vector<std::pair<ObjectId, GameObject*>> made;
+        GameObject* parent = nullptr;
+        for (int k = 0; k < 300; ++k) {
+            GameObject& o = w.create("o" + std::to_string(k), k % 10 == 0 ? nullptr : parent);
+            if (k % 10 == 0) parent = &o;
+            o.add<Counted>(&freed, &destroyed);
+            made.emplace_back(o.id(), &o);
+        }
+        std::set<std::uint32_t> freedSlots;
+        for (std::size_t k = 1; k < made.size(); k += 3) {
+            if (k % 10 == 0) continue;  // the roots stay, so each destroy takes one object
+            freedSlots.insert(made[k].first.index);
+            w.destroy(made[k].first);
+        }
+        tg.runFrames(1);
+        EXPECT_EQ(destroyed, static_cast<int>(freedSlots.size()));
+        EXPECT_EQ(freed, static_cast<int>(freedSlots.size()));
+        for (std::size_t k = 0; k < made.size(); ++k) {
+            if (freedSlots.count(made[k].first.index)) continue;
+            ASSERT_EQ(w.get(made[k].first), made[k].second) << k;
+            ASSERT_EQ(made[k].second->name(), "o" + std::to_string(k));
+        }
+        std::set<std::uint32_t> taken;
+        for (std::size_t k = 0; k < freedSlots.size(); ++k) {
+            GameObject& o = w.create("again", made[0].second);
+            o.add<Counted>(&freed, &destroyed);
+            taken.insert(o.id().index);
+        }
+        EXPECT_EQ(taken, freedSlots);
+        EXPECT_EQ(w.create("new").id().index, 300u);
+        EXPECT_EQ(w.objectCount(), 301u);
+        destroyed = freed = 0;
+    }
+    EXPECT_EQ(freed, 300);
+    EXPECT_EQ(destroyed, 0);
 }
 
 struct Lifecycle : Component {
