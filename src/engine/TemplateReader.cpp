@@ -64,6 +64,12 @@ struct Reader {
         out = it->get<std::string>();
         return true;
     }
+    bool string(const Json& j, const char* key, SharedText& out, const std::string& where) {
+        std::string text = out;
+        if (!string(j, key, text, where)) return false;
+        out = std::move(text);
+        return true;
+    }
     bool color(const Json& j, const char* key, Color& out, const std::string& where) {
         auto it = j.find(key);
         if (it == j.end()) return true;

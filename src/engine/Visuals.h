@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/SharedText.h"
 #include "engine/TouchPart.h"
 
 namespace cc {
@@ -17,7 +18,7 @@ enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial360 };
 
 // A picture: a sprite in the world or an image on a canvas, optionally partly filled.
 struct Sprite {
-    std::string image;       // resource path, e.g. "Prefabs/Cookies/blue"
+    SharedText image;        // resource path, e.g. "Prefabs/Cookies/blue"; copies share it
     Color color;             // tint and alpha
     Vec2 size{1, 1};
     Vec2 pivot{0.5f, 0.5f};  // 0,0 = bottom left

@@ -68,7 +68,7 @@ void registerAudioComponents(Game& game) {
     });
     types.add("SpriteSwapper", [](GameObject& o, const Properties& p) {
         auto& s = o.add<SpriteSwapper>();
-        s.enabledSprite = p.text("enabledSprite", o.sprite ? o.sprite->image : std::string());
+        s.enabledSprite = p.text("enabledSprite", o.sprite ? o.sprite->image.str() : std::string());
         s.disabledSprite = p.text("disabledSprite");
         if (o.sprite) o.sprite->image = s.enabledSprite;
     });

@@ -90,6 +90,33 @@ TEST(TemplateTest, InstantiatesTheNamedTreeWithItsPartsAndComponents) {
     EXPECT_EQ(tg->instantiate("Prefabs/Star")->name(), "StarGold");
 }
 
+// Objects made from one template share its image paths: a new picture set on one of them, or a
+// path changed in place by a copy of the picture, is seen by no other object nor by the template.
+TEST(TemplateTest, ObjectsShareTheTemplatesImagePathsAndSetTheirOwn) {
+    Runner tg(1, store());
+    const auto tmpl = tg->resources.getTemplate("Prefabs/Star");
+    ASSERT_TRUE(tmpl && tmpl->root.sprite);
+    GameObject& a = tg->instantiate(tmpl, nullptr, false);
+    GameObject& b = tg->instantiate(tmpl, nullptr, false);
+    EXPECT_EQ(&a.sprite->image.str(), &tmpl->root.sprite->image.str());  // one text, not copies
+    EXPECT_EQ(&b.sprite->image.str(), &tmpl->root.sprite->image.str());
+
+    a.sprite->image = "UI/star_grey";
+    Sprite copy = *b.sprite;
+    copy.image = std::string("UI/star_gold");
+    *b.sprite = copy;
+    EXPECT_EQ(a.sprite->image, "UI/star_grey");
+    EXPECT_EQ(b.sprite->image, std::string("UI/star_gold"));
+    EXPECT_EQ(copy.image, b.sprite->image);
+    EXPECT_EQ(tmpl->root.sprite->image, "UI/star");
+    EXPECT_EQ(tg->instantiate("Prefabs/Star")->sprite->image, "UI/star");
+
+    a.sprite->image = "";  // empty reads as the empty text, as a plain colour
+    EXPECT_TRUE(a.sprite->image.empty());
+    EXPECT_EQ(a.sprite->image.str(), std::string());
+    EXPECT_EQ(Sprite{}.image, "");
+}
+
 TEST(TemplateTest, MissingAndBrokenTemplatesLogOneLineAndGiveNothing) {
     auto s = store();
     s->put(ResourceKind::Template, "Broken/NotJson", "{ nope");
