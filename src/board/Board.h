@@ -19,6 +19,7 @@
 // boosters' effects) and BoardRuleHooks.cpp (the calls into boosters and the level end).
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@
 
 #include "board/BoardEffects.h"
 #include "board/BoosterType.h"
+#include "board/CascadeRowRuns.h"
 #include "board/GameState.h"
 #include "board/ItemViews.h"
 #include "board/MatchLists.h"
@@ -204,6 +206,11 @@ public:
 
     // --- breakers left by matches (BoardBreakers.cpp) ---
     void SetBombBreakerOrXBreakerCombine(const MatchLists& rowLists);
+    // The lists of a row search of three, for the crossing rule of a wave's list: taken from the
+    // runs kept since the wave's first such search while they still hold (CascadeRowRuns).
+    void CascadeRowLists(MatchLists& out);
+    // Off: the crossing rule searches the board before every list (the kept runs' check).
+    bool keepCascadeRows = true;
     void SetColRowBreakerCombine(std::span<Item* const> combine);
     void SetRainbowCombine(std::span<Item* const> combine);
 
@@ -393,7 +400,8 @@ private:
 
     void startTask(std::string_view name, Task task);
     void CheckHintNode(Node* node, int color, bool needMove);
-    // GetMatches on a table of the cells' run colours; false when it must be left to the cell walk.
+    // GetMatches on a table of the cells' run colours; false when it must be left to the cell walk
+    // (a board of more than 256 cells, a run length under 2, a piece linked from two cells of a run).
     bool GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists& out) const;
 
     int rows_ = 0, columns_ = 0;
@@ -418,6 +426,10 @@ private:
         bool kept = false;
     } gaps_;
     MatchLists rowListsScratch_;
+    CascadeRowRuns cascadeRows_;
+    // Destructions whose steps ran at once (a piece without a view), counted as they begin and
+    // end: they change cells beyond their own piece, which the kept row runs must not miss.
+    std::uint64_t destroyedAtOnce_ = 0;
     std::vector<Item*> columnRunScratch_;
     std::vector<Item*> pickScratch_;
     // Cell sets of blasts, one list per nesting level (a blast may set off another at once).

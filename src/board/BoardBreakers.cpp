@@ -44,17 +44,33 @@ void Board::SetSwapBreakers(Item& moved, Item& partner, int m1, int m2, Vec3 swa
     else if (m2 > 4) partner.next = ITEM_TYPE::COOKIE_RAINBOW;
 }
 
-// In a cascade, list `index` of the wave before its pieces are destroyed.
+// In a cascade, list `index` of the wave before its pieces are destroyed (the wave's lists are
+// passed in turn, each destroyed right after its call).
 void Board::SetCascadeBreakers(const MatchLists& lists, std::size_t index) {
+    if (index == 0) cascadeRows_.forget();  // a new wave: the last one's runs are gone
     const std::span<Item* const> list = lists[index];
     if (list.size() == 3 && lists.size() > 3) {
-        GetMatches(FIND_DIRECTION::ROW, 3, rowListsScratch_);
+        CascadeRowLists(rowListsScratch_);
         SetBombBreakerOrXBreakerCombine(rowListsScratch_);
     } else if (list.size() == 4) {
         SetColRowBreakerCombine(list);
     } else if (list.size() >= 5) {
         SetRainbowCombine(list);
     }
+}
+
+// The wave's row searches, one for each of its lists of three, were a twentieth of a bot's game;
+// the runs of the first are kept and split as the lists are destroyed. Only the table's runs are
+// kept: it found every run whole, each piece once (the cell walk it leaves a board to may end a
+// run early at a piece linked twice, and a run so cut cannot be split as the board changes).
+void Board::CascadeRowLists(MatchLists& out) {
+    if (keepCascadeRows && cascadeRows_.keptAt(destroyedAtOnce_)) {
+        cascadeRows_.lists(out);
+        return;
+    }
+    cascadeRows_.forget();
+    if (!GetMatchesOnTable(FIND_DIRECTION::ROW, 3, out)) GetMatches(FIND_DIRECTION::ROW, 3, out);
+    else if (keepCascadeRows) cascadeRows_.keep(out, destroyedAtOnce_);
 }
 
 void Board::SetColRowBreakerCombine(std::span<Item* const> combine) {

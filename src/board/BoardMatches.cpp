@@ -35,10 +35,7 @@ void addRun(MatchLists& out, Item* const* line, std::size_t step, int start, int
 }  // namespace
 
 void Board::GetMatches(FIND_DIRECTION direction, int matches, MatchLists& out) const {
-    out.clear();
-    const auto cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
-    if (matches >= 2 && nodes.size() >= cells && cells <= kTabledCells && GetMatchesOnTable(direction, matches, out))
-        return;
+    if (GetMatchesOnTable(direction, matches, out)) return;
     out.clear();
     std::vector<Item*>& run = const_cast<Board*>(this)->runScratch_;
     for (int i = 0; i < rows_; ++i)
@@ -172,7 +169,9 @@ bool runsOnTable(Key* keys, Key none, Item* const* pieces, int rows_, int column
 // of each cell are read once into a table, and the passes above find the runs on it. The colours
 // of the game's pieces are small numbers: the table is of bytes unless some run colour is not.
 bool Board::GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists& out) const {
+    out.clear();
     const auto cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
+    if (matches < 2 || nodes.size() < cells || cells > kTabledCells) return false;
     if (cells == 0) return true;
     constexpr std::int8_t kNoByte = -1;
     std::array<std::int8_t, kTabledCells + 1> small;  // and a last key of no run

@@ -9,6 +9,9 @@
 namespace cc {
 
 void Item::Destroy(bool forced) {
+    // A piece whose destruction ran at once is released: a later list of its wave that shares it
+    // must not destroy it again (its slot no longer has a board).
+    if (!live_) return;
     if (IsCollectible() && !forced) return;  // collectibles leave only at an exit
     if (destroying) return;
     destroying = true;
@@ -22,8 +25,10 @@ void Item::Destroy(bool forced) {
     const ItemRef r = ref();
     GameObject* v = gameObject();
     if (!v) {  // no view to animate: the steps run at once
+        ++b->destroyedAtOnce_;  // before and after: a cascade's row runs kept in between are stale too
         OnStartDestroy();
         if (Item* it = b->get(r)) it->OnCompleteDestroy();
+        ++b->destroyedAtOnce_;
         return;
     }
     b->engine()
