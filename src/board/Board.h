@@ -206,8 +206,11 @@ public:
 
     // --- breakers left by matches (BoardBreakers.cpp) ---
     void SetBombBreakerOrXBreakerCombine(const MatchLists& rowLists);
+    // A cascade wave's lists (GetMatches of runs of three); the row runs among them are kept for
+    // the crossing rule of the wave's lists.
+    void GetWaveMatches(MatchLists& lists);
     // The lists of a row search of three, for the crossing rule of a wave's list: taken from the
-    // runs kept since the wave's first such search while they still hold (CascadeRowRuns).
+    // row runs kept since the wave's search while they still hold (CascadeRowRuns).
     void CascadeRowLists(MatchLists& out);
     // Off: the crossing rule searches the board before every list (the kept runs' check).
     bool keepCascadeRows = true;
@@ -402,7 +405,9 @@ private:
     void CheckHintNode(Node* node, int color, bool needMove);
     // GetMatches on a table of the cells' run colours; false when it must be left to the cell walk
     // (a board of more than 256 cells, a run length under 2, a piece linked from two cells of a run).
-    bool GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists& out) const;
+    // `rowRuns`, when given, takes each row run once, left to right.
+    bool GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists& out,
+                           MatchLists* rowRuns = nullptr) const;
 
     int rows_ = 0, columns_ = 0;
     std::deque<Item> pool_;

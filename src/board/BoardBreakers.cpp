@@ -44,10 +44,9 @@ void Board::SetSwapBreakers(Item& moved, Item& partner, int m1, int m2, Vec3 swa
     else if (m2 > 4) partner.next = ITEM_TYPE::COOKIE_RAINBOW;
 }
 
-// In a cascade, list `index` of the wave before its pieces are destroyed (the wave's lists are
-// passed in turn, each destroyed right after its call).
+// In a cascade, list `index` of the wave (from GetWaveMatches) before its pieces are destroyed:
+// the wave's lists are passed in turn, each destroyed right after its call.
 void Board::SetCascadeBreakers(const MatchLists& lists, std::size_t index) {
-    if (index == 0) cascadeRows_.forget();  // a new wave: the last one's runs are gone
     const std::span<Item* const> list = lists[index];
     if (list.size() == 3 && lists.size() > 3) {
         CascadeRowLists(rowListsScratch_);
@@ -59,10 +58,20 @@ void Board::SetCascadeBreakers(const MatchLists& lists, std::size_t index) {
     }
 }
 
-// The wave's row searches, one for each of its lists of three, were a twentieth of a bot's game;
-// the runs of the first are kept and split as the lists are destroyed. Only the table's runs are
-// kept: it found every run whole, each piece once (the cell walk it leaves a board to may end a
-// run early at a piece linked twice, and a run so cut cannot be split as the board changes).
+// The wave's row searches, one for each of its lists of three, were a twentieth of a bot's game:
+// the row runs the wave's own search finds are kept and split as the lists are destroyed. Only
+// the table's runs are kept: it found every run whole, each piece once (the cell walk it leaves a
+// board to may end a run early at a piece linked twice, and a run so cut cannot be split as the
+// board changes).
+void Board::GetWaveMatches(MatchLists& lists) {
+    cascadeRows_.forget();
+    if (GetMatchesOnTable(FIND_DIRECTION::NONE, 3, lists, keepCascadeRows ? &cascadeRows_.runs() : nullptr)) {
+        if (keepCascadeRows) cascadeRows_.keep(destroyedAtOnce_);
+        return;
+    }
+    GetMatches(FIND_DIRECTION::NONE, 3, lists);
+}
+
 void Board::CascadeRowLists(MatchLists& out) {
     if (keepCascadeRows && cascadeRows_.keptAt(destroyedAtOnce_)) {
         cascadeRows_.lists(out);
@@ -70,7 +79,7 @@ void Board::CascadeRowLists(MatchLists& out) {
     }
     cascadeRows_.forget();
     if (!GetMatchesOnTable(FIND_DIRECTION::ROW, 3, out)) GetMatches(FIND_DIRECTION::ROW, 3, out);
-    else if (keepCascadeRows) cascadeRows_.keep(out, destroyedAtOnce_);
+    else if (keepCascadeRows) cascadeRows_.keepFrom(out, destroyedAtOnce_);
 }
 
 void Board::SetColRowBreakerCombine(std::span<Item* const> combine) {

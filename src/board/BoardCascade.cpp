@@ -16,7 +16,7 @@ Task Board::DestroyMatches() {
     ++matching;
     // Each loop keeps its own lists: a wave may start another loop before it is done with them.
     MatchLists lists;
-    GetMatches(FIND_DIRECTION::NONE, 3, lists);
+    GetWaveMatches(lists);
     for (;;) {
         for (std::size_t k = 0; k < lists.size(); ++k) {
             SetCascadeBreakers(lists, k);
@@ -27,7 +27,7 @@ Task Board::DestroyMatches() {
         Drop();
         co_await WhileTrue([this] { return droppingItems > 0; }, kPoll).readsPlainState();
         co_await NextFrame();
-        GetMatches(FIND_DIRECTION::NONE, 3, lists);
+        GetWaveMatches(lists);
         if (lists.empty() && !CollectCollectible()) break;
         ++dropTime;
     }

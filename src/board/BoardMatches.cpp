@@ -76,10 +76,10 @@ int tabledRunKey(const Item* p) {
 // that a pass takes four times the cells of int keys at a time. Only the lines that hold a run
 // have their stretches measured; the lists come in board order, each cell its row run (tried
 // first, as the walk does) or else its column run. A stretch that holds a piece twice is left to
-// the cell walk: false.
+// the cell walk: false. `rowRuns`, when given, takes each row run once, left to right.
 template <typename Key>
 bool runsOnTable(Key* keys, Key none, Item* const* pieces, int rows_, int columns_, FIND_DIRECTION direction,
-                 int matches, MatchLists& out) {
+                 int matches, MatchLists& out, MatchLists* rowRuns) {
     const auto cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
     const auto cols = static_cast<std::size_t>(columns_);
     std::array<std::uint8_t, kTabledCells + 1> right, below;
@@ -154,8 +154,10 @@ bool runsOnTable(Key* keys, Key none, Item* const* pieces, int rows_, int column
         if (rowRun && !measure(first, columns_, 1, rowStart.data(), rowEnd.data())) return false;
         for (int j = 0; j < columns_; ++j) {
             const std::size_t k = first + static_cast<std::size_t>(j);
-            if (rowRun && rowStart[k] >= 0)
+            if (rowRun && rowStart[k] >= 0) {
                 addRun(out, pieces + first, 1, rowStart[k], j, rowEnd[k]);
+                if (rowRuns && rowStart[k] == j) addRun(*rowRuns, pieces + first, 1, j, j, rowEnd[k]);
+            }
             else if (anyColumn && columnRuns[static_cast<std::size_t>(j)] && columnStart[k] >= 0)
                 addRun(out, pieces + static_cast<std::size_t>(j), cols, columnStart[k], r, columnEnd[k]);
         }
@@ -168,8 +170,9 @@ bool runsOnTable(Key* keys, Key none, Item* const* pieces, int rows_, int column
 // board is searched every wave and again for the breakers of a wave. Here the run colour and piece
 // of each cell are read once into a table, and the passes above find the runs on it. The colours
 // of the game's pieces are small numbers: the table is of bytes unless some run colour is not.
-bool Board::GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists& out) const {
+bool Board::GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists& out, MatchLists* rowRuns) const {
     out.clear();
+    if (rowRuns) rowRuns->clear();
     const auto cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
     if (matches < 2 || nodes.size() < cells || cells > kTabledCells) return false;
     if (cells == 0) return true;
@@ -188,10 +191,10 @@ bool Board::GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists&
         }
         small[k] = key;
     }
-    if (!wide) return runsOnTable(small.data(), kNoByte, pieces.data(), rows_, columns_, direction, matches, out);
+    if (!wide) return runsOnTable(small.data(), kNoByte, pieces.data(), rows_, columns_, direction, matches, out, rowRuns);
     std::array<int, kTabledCells + 1> keys;
     for (std::size_t k = 0; k < cells; ++k) keys[k] = tabledRunKey(pieces[k]);
-    return runsOnTable(keys.data(), kNoRun, pieces.data(), rows_, columns_, direction, matches, out);
+    return runsOnTable(keys.data(), kNoRun, pieces.data(), rows_, columns_, direction, matches, out, rowRuns);
 }
 
 MatchLists Board::GetMatches(FIND_DIRECTION direction, int matches) const {

@@ -8,26 +8,21 @@ namespace {
 constexpr int kRun = 3;  // the shortest run the crossing rule looks at
 }  // namespace
 
-void CascadeRowRuns::keep(const MatchLists& rowLists, std::uint64_t stamp) {
-    pieces_.clear();
-    ends_.clear();
+void CascadeRowRuns::keepFrom(const MatchLists& rowLists, std::uint64_t stamp) {
+    runs_.clear();
     // A run of n cells gives n lists in a row, the first from its left-most cell.
     for (std::size_t k = 0; k < rowLists.size(); k += rowLists[k].size()) {
-        const std::span<Item* const> run = rowLists[k];
-        pieces_.insert(pieces_.end(), run.begin(), run.end());
-        ends_.push_back(static_cast<std::uint32_t>(pieces_.size()));
+        for (Item* p : rowLists[k]) runs_.push(p);
+        runs_.close();
     }
-    stamp_ = stamp;
-    kept_ = true;
+    keep(stamp);
 }
 
 void CascadeRowRuns::lists(MatchLists& out) const {
     out.clear();
-    std::size_t begin = 0;
-    for (const std::uint32_t end : ends_) {
-        Item* const* run = pieces_.data() + begin;
-        const int length = static_cast<int>(end - begin);
-        begin = end;
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        Item* const* run = runs_[r].data();
+        const int length = static_cast<int>(runs_[r].size());
         // The parts of the run between pieces being destroyed.
         for (int start = 0, stop; start < length; start = stop) {
             if (run[start]->destroying) {
