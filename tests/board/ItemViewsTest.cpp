@@ -20,14 +20,19 @@ using T = ITEM_TYPE;
 
 std::uint64_t key(ObjectId id) { return (std::uint64_t{id.generation} << 32) | id.index; }
 
-TEST(ItemViews, InPlayAndPoolFollowAModelOfThem) {
-    BoardKit kit;
+// A started 2 x 2 board's game, with an object of its own for the views under test.
+GameObject& viewsParent(BoardKit& kit) {
     LevelSpec spec;
     spec.items = {"? ?", "? ?"};
-    ASSERT_TRUE(kit.load(spec));
+    EXPECT_TRUE(kit.load(spec));
     kit.start();
+    return kit.game().world.create("Views");
+}
+
+TEST(ItemViews, InPlayAndPoolFollowAModelOfThem) {
+    BoardKit kit;
+    GameObject& parent = viewsParent(kit);
     Game& game = kit.game();
-    GameObject& parent = game.world.create("Views");
     ItemViews views;
     views.bind(game, parent.id());
 
@@ -113,12 +118,8 @@ std::string describeView(const GameObject& v) {
 // of any look the catalogue has that takes it reads exactly as one given a new view.
 TEST(ItemViews, AViewTakenAgainReadsAsANewOneForEveryLook) {
     BoardKit kit;
-    LevelSpec spec;
-    spec.items = {"? ?", "? ?"};
-    ASSERT_TRUE(kit.load(spec));
-    kit.start();
+    GameObject& parent = viewsParent(kit);
     Game& game = kit.game();
-    GameObject& parent = game.world.create("Views");
     ItemViews pooled, fresh;
     pooled.bind(game, parent.id());
     fresh.bind(game, parent.id());
