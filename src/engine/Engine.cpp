@@ -77,7 +77,7 @@ void Engine::frameNs(Nanos dt) {
 
 bool Engine::canSkip() const {
     return !drawHook && !input.hasQueuedEvents() && !input.held() && !scenes.changing() &&
-           !tasks.hasPerFrameWaiters() && !world.hasPerFrameComponents();
+           !tasks.hasPerFrameWaiters() && !world.hasPerFrameComponents() && !tweens.hasWorldMovesUnderParents();
 }
 
 std::uint64_t Engine::advanceNs(Nanos dt) {

@@ -88,9 +88,11 @@ public:
     std::uint64_t advanceNs(Nanos dt);
     // True when no frame until the next timed event can change anything: no queued input, no
     // drawing, no scene change, no per-frame task waits or predicates, no component that needs
-    // the frame. Tweens do not prevent it: their values depend only on time, and they are brought
-    // to the last passed frame's values before a frame is run, so logic reads the same positions
-    // as when stepping.
+    // the frame, no move in world space of an object with a parent. Other tweens do not prevent
+    // it: their values depend only on time, and they are brought to the last passed frame's values
+    // before a frame is run, so logic reads the same positions as when stepping. (A move in world
+    // space works from where its target's parents stood at its visit, which may be the frame
+    // before: see TweenEngine::hasWorldMovesUnderParents.)
     bool canSkip() const;
 
     // Called in step 8 of each frame (the window's renderer).

@@ -158,6 +158,7 @@ TweenRef TweenEngine::add(Tween tween) {
     t.created = created;
     t.over = t.finished || t.killed;
     t.plain = false;  // the pass finds out at its first visit
+    if (!t.local && movesPosition(t.kind)) worldMoveRan_ = true;  // for the next look, as for a setting
     dead_ = dead_ || t.over;
     settleTimes(t);
     return TweenRef(*this, t);
@@ -229,6 +230,11 @@ void TweenEngine::retire(Tween& t, bool finished) {
     t.plain = false;
     dead_ = true;
     eventLeaves(t.begun ? t.endsAt : t.startsAt);
+}
+
+void leftParentSpace(TweenEngine& engine, const Tween&) {
+    // The next look goes through the tweens, as after a phase that moved one in world space.
+    engine.worldMoveRan_ = true;
 }
 
 void TweenEngine::kill(ObjectId target) {
@@ -348,8 +354,12 @@ void TweenEngine::apply(Tween& t, GameObject* o, float p, float e) {
     switch (t.kind) {
         case TweenKind::Move: {
             const Vec3 v = lerp(t.from, t.to, e);
-            if (t.local) o->localPosition = v;
-            else o->setPosition(v);
+            if (t.local) {
+                o->localPosition = v;
+            } else {
+                o->setPosition(v);
+                worldMoveRan_ = true;
+            }
             break;
         }
         case TweenKind::MovePath: {
@@ -366,8 +376,12 @@ void TweenEngine::apply(Tween& t, GameObject* o, float p, float e) {
                             : b;
                 if (p >= 1) v = t.path.back();
             }
-            if (t.local) o->localPosition = v;
-            else o->setPosition(v);
+            if (t.local) {
+                o->localPosition = v;
+            } else {
+                o->setPosition(v);
+                worldMoveRan_ = true;
+            }
             break;
         }
         case TweenKind::Rotate:
@@ -414,6 +428,7 @@ void TweenEngine::apply(Tween& t, GameObject* o, float p, float e) {
 
 void TweenEngine::update() {
     ++busy_;
+    worldMoveRan_ = false;  // every running move is visited: one in world space sets it again
     const Nanos now = clock_.nowNs();
     // Tweens its callbacks add go to the end of order_ and begin next frame; the slots do not
     // move, so `t` stays valid whatever the callbacks do.
@@ -516,6 +531,14 @@ void TweenEngine::compact() {
     }
     order_.resize(kept);
     --busy_;
+}
+
+bool TweenEngine::findWorldMoveUnderParent() const {
+    return std::any_of(order_.begin(), order_.end(), [&](const Tween* t) {
+        if (t->over || !t->begun || t->local || !movesPosition(t->kind)) return false;
+        const GameObject* o = world_.get(t->target);
+        return o && o->parent();
+    });
 }
 
 bool TweenEngine::hasRunning() const {

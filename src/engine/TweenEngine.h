@@ -24,6 +24,9 @@ class World;
 class Clock;
 class GameObject;
 class TweenEngine;
+struct Tween;
+// A tween is set to move in world space (see TweenEngine::hasWorldMovesUnderParents).
+void leftParentSpace(TweenEngine& engine, const Tween& t);
 
 // Configures a tween just made (valid until the next tween phase, and only while the tween has
 // not ended). Every setter returns *this.
@@ -42,7 +45,10 @@ public:
     TweenRef& loops(int count, LoopType type = LoopType::Restart);
     TweenRef& id(std::string name);
     TweenRef& local(bool on = true) {
-        if (Tween* t = tween()) t->local = on;
+        if (Tween* t = tween()) {
+            if (!on) leftParentSpace(*engine_, *t);  // compiled out where the board sets it (every move)
+            t->local = on;
+        }
         return *this;
     }
     TweenRef& recursive(bool on);
@@ -137,6 +143,13 @@ public:
     bool hasRunning() const;
     // The earliest time at which a tween begins or ends; INT64_MAX when none is pending.
     Nanos nextEvent() const;
+    // True while a move in world space of an object with a parent runs (began, not over). Its
+    // value in a frame is worked out from where the parents stand at its visit, which for parents
+    // moved later in the order is where they stood in the frame before: a skip keeps no such
+    // frame, so the engine steps the frames these moves run through (Engine::canSkip). A move
+    // begins in a frame that is run, as its start is an event. Inline for the usual answer, none
+    // in world space at all (the board's moves are all within their parents).
+    bool hasWorldMovesUnderParents() const { return worldMoveRan_ && findWorldMoveUnderParent(); }
 
 private:
     friend class TweenRef;
@@ -166,6 +179,9 @@ private:
     void eventJoins(Nanos at) {
         if (at < nextEvent_) nextEvent_ = at;  // also harmless while not known: the look overwrites it
     }
+    friend void leftParentSpace(TweenEngine& engine, const Tween& t);
+    bool findWorldMoveUnderParent() const;
+    static bool movesPosition(TweenKind kind) { return kind == TweenKind::Move || kind == TweenKind::MovePath; }
 
     const Clock& clock_;
     World& world_;
@@ -181,6 +197,10 @@ private:
     // timingChanged() or the departure of the earliest event.
     mutable Nanos nextEvent_ = INT64_MAX;
     mutable bool eventKnown_ = true;
+    // The last tween phase moved something in world space, or a tween was set to move in it since:
+    // a running move in world space is visited in every phase (such a move never goes the short
+    // way), so without this there is none.
+    bool worldMoveRan_ = false;
 };
 
 }  // namespace cc

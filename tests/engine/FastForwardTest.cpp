@@ -306,6 +306,101 @@ TEST(FastForwardTest, ACrowdOfTasksWakesByItsRulesAndTheSameWayWhenSkipping) {
     }
 }
 
+// Tweens of every sort running through skipped stretches, read by a task that wakes between
+// their events: a frame run after a skip must read the values of the last frame passed, as when
+// stepping. Delays, loops both ways, curves, paths, punches and shakes, fades down a tree, fills,
+// a move in world space under a moving parent, and an update callback that moves another object.
+struct TweenZoo {
+    Engine& e;
+    std::ostringstream log;
+    std::vector<ObjectId> watched;
+    float value = 0;
+
+    GameObject& make(const char* name, GameObject* parent = nullptr) {
+        GameObject& o = e.world.create(name, parent);
+        watched.push_back(o.id());
+        return o;
+    }
+    void read() {
+        log << e.clock.frameCount() << std::hexfloat;
+        for (ObjectId id : watched) {
+            const GameObject& o = *e.world.get(id);
+            const Vec3 p = o.localPosition, w = o.position(), s = o.localScale;
+            log << ' ' << p.x << ',' << p.y << ',' << p.z << ' ' << w.x << ',' << w.y << ' ' << s.x << ','
+                << s.y << ' ' << o.localRotation;
+            if (o.sprite) log << " a" << o.sprite->color.a << " f" << o.sprite->fillAmount;
+            if (o.text) log << " t" << o.text->color.a;
+        }
+        log << " v" << value << std::defaultfloat << '\n';
+    }
+};
+
+Task readAtOddTimes(TweenZoo& z, int reads) {
+    for (int i = 0; i < reads; ++i) {
+        co_await Seconds(0.173);
+        z.read();
+    }
+}
+
+std::string playTweenZoo(bool skip, std::uint64_t& framesRun) {
+    test::TestEngine tg;
+    TweenZoo z{tg.game(), {}, {}};
+    TweenEngine& tweens = tg->tweens;
+    GameObject& parent = z.make("Parent");
+    GameObject& rider = z.make("Rider", &parent);
+    rider.localPosition = {0.5f, 0, 0};
+    // The rider's world-space move comes before its parent's in the order, so each of its visits
+    // works from where the parent stood in the frame before (its frames are stepped).
+    tweens.moveTo(rider, {2, 3, 0}, 0.6).ease(Ease::InOutSine);
+    tweens.moveTo(parent, {-1, -2, 0}, 2.2).local();
+    tweens.moveTo(z.make("Late"), {3, 1, 0}, 1.2).local().delay(0.25).ease(Ease::OutBack);
+    tweens.scaleTo(z.make("Shrink"), {0, 0, 0}, 0.9);
+    tweens.rotateTo(z.make("Swing"), 270, 0.4).loops(5, LoopType::PingPong);
+    tweens.rotateTo(z.make("Turn"), 90, 0.7).delay(0.5);
+    tweens.moveTo(z.make("Bob"), {0, 0.5f, 0}, 0.33).local().loops(-1, LoopType::Restart);
+    tweens.movePath(z.make("Walker"), {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 1.1).local().ease(Ease::InOutQuad).loops(2);
+    tweens.punchScale(z.make("Punched"), {0.3f, 0.3f, 0}, 0.9);
+    tweens.shakePosition(z.make("Shaken"), {0.2f, 0.2f, 0}, 1.0).vibrato(7);
+    tweens.shakeRotation(z.make("Rattled"), 30, 0.8).ease(Ease::OutBack);
+    GameObject& fader = z.make("Fader");
+    fader.sprite = std::make_unique<Sprite>();
+    GameObject& label = z.make("Label", &fader);
+    label.text = std::make_unique<Text>();
+    tweens.fadeTo(fader, 0.1f, 0.8).delay(0.1);
+    GameObject& bar = z.make("Bar");
+    bar.sprite = std::make_unique<Sprite>();
+    tweens.fillTo(bar, 0.2f, 0.6).ease(Ease::OutQuad);
+    GameObject& mirror = z.make("Mirror");
+    tweens.value(nullptr, 0, 10, 1.3).ease(Ease::InQuad).onUpdate([&z, &mirror](float v) {
+        z.value = v;
+        mirror.localPosition.x = v;
+    });
+    // Completions start more tweens, so stretches between reads hold fresh ones too.
+    GameObject& relay = z.make("Relay");
+    tweens.moveTo(relay, {0, 2, 0}, 0.45).local().onComplete([&tweens, &relay] {
+        tweens.scaleTo(relay, {3, 3, 1}, 0.61).onComplete([&tweens, &relay] {
+            tweens.rotateTo(relay, -45, 0.52).ease(Ease::InCubic);
+        });
+    });
+    tg->tasks.start("reader", readAtOddTimes(z, 20));
+    framesRun = 0;
+    while (tg->tasks.running(ObjectId{}, "reader") && framesRun < 100000) {
+        if (skip) tg->advance(kFrame);
+        else tg->frame(kFrame);
+        ++framesRun;
+    }
+    return z.log.str();
+}
+
+TEST(FastForwardTest, FramesRunAfterASkipReadTheTweensAsWhenStepping) {
+    std::uint64_t stepped = 0, skipped = 0;
+    const std::string a = playTweenZoo(false, stepped);
+    const std::string b = playTweenZoo(true, skipped);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 20);
+    EXPECT_LT(skipped * 2, stepped);  // the reads came after skips
+}
+
 TEST(FastForwardTest, NothingIsSkippedWhileInputIsQueuedOrAComponentWantsTheFrame) {
     test::TestEngine tg;
     tg->tasks.start("sleep", [](void) -> Task { co_await Seconds(10); }());
@@ -317,6 +412,27 @@ TEST(FastForwardTest, NothingIsSkippedWhileInputIsQueuedOrAComponentWantsTheFram
     EXPECT_EQ(tg->advance(kFrame), 1u);
     tg->input.pointerUp({0, 0});
     tg.runFrames(2);
+    // A move in world space under a parent is stepped through from its start to its end; one of
+    // a root is not.
+    GameObject& root = tg->world.create("Root");
+    tg->tweens.moveTo(root, {0, 3, 0}, 5);
+    GameObject& mover = tg->world.create("Mover", &root);
+    TweenRef world = tg->tweens.moveTo(mover, {1, 0, 0}, 5).delay(0.5);
+    tg.runFrames(1);
+    EXPECT_TRUE(tg->canSkip());  // its start is an event: that frame is run
+    tg.runSeconds(0.5);
+    EXPECT_FALSE(tg->canSkip());
+    world.local();
+    EXPECT_TRUE(tg->canSkip());
+    world.local(false);
+    EXPECT_FALSE(tg->canSkip());
+    tg->tweens.kill(mover.id());
+    EXPECT_TRUE(tg->canSkip());
+    tg->tweens.movePath(mover, {{0, 1, 0}}, 0.1);
+    tg.runFrames(1);
+    EXPECT_FALSE(tg->canSkip());
+    tg.runFrames(7);
+    EXPECT_TRUE(tg->canSkip());
     struct Busy : Component {
         Busy() : Component(kUpdate) {}
     };
