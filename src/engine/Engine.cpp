@@ -96,7 +96,9 @@ std::uint64_t Engine::advanceNs(Nanos dt) {
 // 0.1 s while its animations run, and most looks find it still busy). Such frames change nothing
 // else: no input, no per-frame component or task, no fixed-step work (the clock lets their fixed
 // steps go by). Their tween phases only set values that depend on time alone, so the last one is
-// applied at the end for the frame to be run to read, as it would after stepping.
+// applied at the end for the frame to be run to read, as it would after stepping. As nothing
+// begins or ends in it, that phase only sets values: nearly all its visits are the short ones of
+// moves, scales and turns between their start and end.
 std::uint64_t Engine::passQuietFrames(Nanos dt) {
     // (A task due in the next frame was ruled out by advanceNs.)
     std::uint64_t passed = 0;

@@ -44,9 +44,10 @@ struct Tween {
     bool local = false;
     bool begun = false;  // bookkeeping
     bool over = false;   // bookkeeping: finished or killed, so a pass tests one flag
-    // Bookkeeping: begun and still running as a local, linear move of one run with a live target
-    // and no onUpdate, so that a pass only works out its position (most visits are to falling and
-    // swapping pieces). Cleared when it ends and whenever a setting reaches it.
+    // Bookkeeping: begun and still running as a linear tween of one run with a live target and no
+    // onUpdate that moves within the parent, scales or turns, so that a pass only works out that
+    // value (most visits are to falling, swapping and shrinking pieces). Cleared when it ends and
+    // whenever a setting reaches it.
     bool plain = false;
     Vec3 from{}, to{};
     Nanos startsAt = 0;  // bookkeeping: created + delay, kept by the engine when either is set

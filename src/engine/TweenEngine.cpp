@@ -435,17 +435,19 @@ void TweenEngine::update() {
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Tween& t = *order_[i];
-        // Most visits are to a piece falling or swapping between its start and its end: its new
-        // position is all there is to do, as the general visit below would work it out (the
-        // same progress and lerp). Its end or the loss of its target go the general way. One
-        // unsigned compare also keeps a time before its start (which a plain tween cannot have
-        // once begun, as its start time takes no setting) out of this path.
+        // Most visits are to a piece falling, swapping or shrinking away between its start and
+        // its end: its new position, scale or turn is all there is to do, as the general visit
+        // below would work it out (the same progress and lerp). Its end or the loss of its target
+        // go the general way. One unsigned compare also keeps a time before its start (which a
+        // plain tween cannot have once begun, as its start time takes no setting) out of this path.
         if (t.plain) {
             GameObject* o = world_.get(t.target);
             const Nanos local = now - t.startsAt;
             if (o && static_cast<std::uint64_t>(local) < static_cast<std::uint64_t>(t.duration)) {
                 const float p = static_cast<float>(static_cast<double>(local) / static_cast<double>(t.duration));
-                o->localPosition = lerp(t.from, t.to, p);
+                if (t.kind == TweenKind::Move) o->localPosition = lerp(t.from, t.to, p);
+                else if (t.kind == TweenKind::Scale) o->localScale = lerp(t.from, t.to, p);
+                else o->localRotation = lerp(t.fromValue, t.toValue, p);
                 continue;
             }
         }
@@ -505,8 +507,9 @@ void TweenEngine::update() {
             retire(t, true);
             callComplete(t);
         } else if (!done && !t.over) {
-            t.plain = o && t.kind == TweenKind::Move && t.local && t.loops == 1 && t.curve == Ease::Linear &&
-                      !t.onUpdate;
+            t.plain = o && t.loops == 1 && t.curve == Ease::Linear && !t.onUpdate &&
+                      ((t.kind == TweenKind::Move && t.local) || t.kind == TweenKind::Scale ||
+                       t.kind == TweenKind::Rotate);
         }
     }
     --busy_;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TestEngine.h"
@@ -212,10 +213,11 @@ TEST(TweenSlotTest, NextEventFollowsDelayAndLoopsSetAfterTheStart) {
     EXPECT_EQ(tweens.nextEvent(), INT64_MAX);
 }
 
-// A piece's move between its start and its end is visited the short way; a setting given through
-// a kept ref after it began must still reach it. Each case plays the setting on a plain move and
-// on a twin whose no-op onUpdate keeps it off the short way, and compares them every frame.
-TEST(TweenSlotTest, AMoveThatBeganStillTakesSettingsThroughItsRef) {
+// A piece's move, scale or turn between its start and its end is visited the short way; a
+// setting given through a kept ref after it began must still reach it. Each case plays the setting
+// on a plain tween and on a twin whose no-op onUpdate keeps it off the short way, and compares
+// them every frame.
+TEST(TweenSlotTest, ATweenOnTheShortWayStillTakesSettingsThroughItsRef) {
     struct Case {
         const char* name;
         std::function<void(TweenRef&)> set;
@@ -227,29 +229,36 @@ TEST(TweenSlotTest, AMoveThatBeganStillTakesSettingsThroughItsRef) {
         {"world", [](TweenRef& r) { r.local(false); }},
         {"from", [](TweenRef& r) { r.from(Vec3{-2, 1, 0}); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Runner tg;
-        TweenEngine& tweens = tg->tweens;
-        GameObject& parent = tg->world.create("Board");
-        parent.localPosition = {5, 0, 0};  // local and world positions differ
-        GameObject& plain = tg->world.create("Plain", &parent);
-        GameObject& twin = tg->world.create("Twin", &parent);
-        int plainDone = 0, twinDone = 0;
-        TweenRef a = tweens.moveTo(plain, {0, -4, 0}, 0.5).local().onComplete([&] { ++plainDone; });
-        TweenRef b = tweens.moveTo(twin, {0, -4, 0}, 0.5).local().onUpdate([](float) {}).onComplete([&] {
-            ++twinDone;
-        });
-        tg.runFrames(5);
-        c.set(a);
-        c.set(b);
-        for (int f = 0; f < 150; ++f) {
-            tg.runFrames(1);
-            ASSERT_EQ(plain.localPosition, twin.localPosition) << "frame " << f;
-            ASSERT_EQ(plainDone, twinDone) << "frame " << f;
+    // The short way takes moves within the parent, scales and turns.
+    const std::vector<std::pair<const char*, std::function<TweenRef(TweenEngine&, GameObject&)>>> kinds = {
+        {"move", [](TweenEngine& t, GameObject& o) { return t.moveTo(o, {0, -4, 0}, 0.5).local(); }},
+        {"scale", [](TweenEngine& t, GameObject& o) { return t.scaleTo(o, {0, 3, 1}, 0.5); }},
+        {"turn", [](TweenEngine& t, GameObject& o) { return t.rotateTo(o, -200, 0.5); }},
+    };
+    for (const auto& [kind, make] : kinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind) + " " + c.name);
+            Runner tg;
+            TweenEngine& tweens = tg->tweens;
+            GameObject& parent = tg->world.create("Board");
+            parent.localPosition = {5, 0, 0};  // local and world positions differ
+            GameObject& plain = tg->world.create("Plain", &parent);
+            GameObject& twin = tg->world.create("Twin", &parent);
+            int plainDone = 0, twinDone = 0;
+            TweenRef a = make(tweens, plain).onComplete([&] { ++plainDone; });
+            TweenRef b = make(tweens, twin).onUpdate([](float) {}).onComplete([&] { ++twinDone; });
+            tg.runFrames(5);
+            c.set(a);
+            c.set(b);
+            for (int f = 0; f < 150; ++f) {
+                tg.runFrames(1);
+                ASSERT_EQ(plain.localPosition, twin.localPosition) << "frame " << f;
+                ASSERT_EQ(plain.localScale, twin.localScale) << "frame " << f;
+                ASSERT_EQ(plain.localRotation, twin.localRotation) << "frame " << f;
+                ASSERT_EQ(plainDone, twinDone) << "frame " << f;
+            }
+            EXPECT_EQ(plainDone, 1);
         }
-        EXPECT_EQ(plainDone, 1);
-    }
     {
         // A completion earlier in the pass kills a later move and destroys another's target:
         // neither moves again, and neither calls back.
