@@ -161,18 +161,23 @@ void Board::GenerateNewItems(bool IsDrop, Vec3 pos) {
     bool marshmallowPlaced = false;
     for (int j = 0; j < columns_; ++j) {
         if (lowestGapIn(j) < 0) continue;  // no cell of it would be filled
+        Node* column = nodes.data() + j;
+        auto cell = [&](int r) -> Node& { return column[static_cast<std::ptrdiff_t>(r) * columns_]; };
         int lowest = -1;
         int passThroughTop = 0;  // pass-through cells at the top of the column, from row 0 down
-        while (const Node* t = GetNode(passThroughTop, j)) {
-            if (t->tile.type != TILE_TYPE::PASS_THROUGH) break;
-            ++passThroughTop;
-        }
-        for (int i = rows_ - 1; i >= 0; --i) {
-            // A cell that is no gap has a piece or cannot hold one: CanGenerateNewItem's own first
-            // test. Only this row's cell changes at each step, so the gaps below stay as read.
-            if (!gapAt(i, j)) continue;
-            Node* n = &nodes[static_cast<std::size_t>(NodeOrder(i, j))];
-            if (!n->CanGenerateNewItem()) continue;
+        while (passThroughTop < rows_ && cell(passThroughTop).tile.type == TILE_TYPE::PASS_THROUGH) ++passThroughTop;
+        // A new piece enters a gap only through open cells straight above it (CanGenerateNewItem):
+        // the first row from the top that stops it (a hole or a piece that cannot move) bounds
+        // every gap of the column, so it is found once a column, walking no lower than the lowest
+        // gap, instead of walked up from each gap. A gap never stops it, so the gaps open to the
+        // top are those at or above that row. Filling a gap changes only its own row, which is
+        // below every gap still to come.
+        const int lowestGap = lowestGapIn(j);
+        int open = 0;
+        while (open < lowestGap && !stopsFall(cell(open))) ++open;
+        auto fill = [&](int i) {
+            Node* n = &cell(i);
+            assert(n->CanGenerateNewItem() && "the column's open rows disagree with the walk up from the gap");
             bool collectible = false;
             if (i == 0) {
                 CheckGenerateCollectible(collectibleScratch_);
@@ -200,6 +205,19 @@ void Board::GenerateNewItems(bool IsDrop, Vec3 pos) {
             noteGap(*n);
             if (piece)
                 if (GameObject* v = piece->gameObject()) v->localPosition = IsDrop ? startAt : n->position();
+        };
+        if (gaps_.kept) {
+            // The column's gaps in the open rows, from the bottom up: the bits as read before the
+            // first fill (each fill clears only its own bit).
+            std::uint64_t m = gaps_.rows[static_cast<std::size_t>(j)] & ((std::uint64_t{2} << open) - 1);
+            while (m) {
+                const int i = 63 - std::countl_zero(m);
+                m &= ~(std::uint64_t{1} << i);
+                fill(i);
+            }
+        } else {
+            for (int i = open; i >= 0; --i)
+                if (isGap(cell(i))) fill(i);
         }
     }
 }
@@ -281,19 +299,26 @@ void Board::DropItems() {
     const auto columns = static_cast<std::size_t>(columns_);
     rowHeights_.resize(static_cast<std::size_t>(rows_));
     for (int i = 0; i < rows_; ++i) rowHeights_[static_cast<std::size_t>(i)] = first.y - NodeSize() * static_cast<float>(i);
+    // The heights', cells' and rows' count are read into locals: the compiler cannot tell that
+    // nothing in the loop changes the members, and reloaded them for every cell.
+    const float* heights = rowHeights_.data();
+    const Node* const cells = nodes.data();
+    const int rows = rows_;
     for (std::size_t j = 0; j < columns; ++j) {
         const float columnX = first.x + NodeSize() * static_cast<float>(j);
-        const Node* cell = nodes.data() + j + static_cast<std::size_t>(rows_ - 1) * columns;
-        for (int i = rows_ - 1; i >= 0; --i, cell -= columns) {
+        const Node* cell = cells + j + static_cast<std::size_t>(rows - 1) * columns;
+        for (int i = rows - 1; i >= 0; --i, cell -= columns) {
             Item* piece = cell->item;
-            if (!piece || piece->dropping || !piece->node) continue;
+            if (!piece || piece->dropping) continue;
+            const Node* at = piece->node;
+            if (!at) continue;
             GameObject* v = world.get(piece->view);
             if (!v) continue;
-            const Node& at = *piece->node;
+            const bool onPath = piece->dropPath.size() >= 2;
             Vec3 target;
-            if (&at == cell) target = {columnX, rowHeights_[static_cast<std::size_t>(i)], 0};
-            else target = {first.x + NodeSize() * static_cast<float>(at.j), first.y - NodeSize() * static_cast<float>(at.i), 0};
-            if (piece->dropPath.size() < 2 && restsAt(v->localPosition, target)) continue;
+            if (at == cell) target = {columnX, heights[i], 0};
+            else target = {first.x + NodeSize() * static_cast<float>(at->j), first.y - NodeSize() * static_cast<float>(at->i), 0};
+            if (!onPath && restsAt(v->localPosition, target)) continue;
             // Item::Drop would repeat the tests just made (the same view, the same cell position).
             piece->Fall(*v, target);
         }

@@ -83,6 +83,38 @@ TEST(Drop, NewPiecesEnterThroughPassThroughCellsAtTheTop) {
     settle(kit);
 }
 
+// New pieces enter a column's gaps only through open cells straight above them: a blocker, a
+// caged piece or a hole between two gaps lets the upper one fill and keeps the lower one empty.
+// One column, so no gap is fed diagonally; every cell left empty must be one the walk up from it
+// (CanGenerateNewItem) also finds closed.
+TEST(Drop, NewPiecesStopAtTheFirstCellFromTheTopThatBlocksTheColumn) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> tiles, items, cages, after;
+    };
+    const Case cases[] = {
+        {"chocolate", {"L", "L", "L", "L"}, {"-", "chocolate_1", "-", "-"}, {}, {"green", "chocolate_1", "-", "-"}},
+        {"caged piece", {"L", "L", "L"}, {"-", "red", "-"}, {"-", "cage_1", "-"}, {"green", "red", "-"}},
+        {"hole", {"L", "#", "L"}, {"-", "-", "-"}, {}, {"green", "-", "-"}},
+        {"pass-through top", {"P", "L", "L", "L"}, {"-", "-", "chocolate_1", "-"}, {}, {"-", "green", "chocolate_1", "-"}},
+        {"a piece falls onto the blocker", {"L", "L", "L", "L"}, {"red", "-", "chocolate_1", "-"}, {}, {"green", "red", "chocolate_1", "-"}},
+        {"blocker in the top row", {"L", "L"}, {"chocolate_1", "-"}, {}, {"chocolate_1", "-"}},
+    };
+    for (const Case& c : cases) {
+        BoardKit kit;
+        ASSERT_TRUE(kit.load({.tiles = c.tiles, .items = c.items, .cages = c.cages, .cookies = "0,1", .weights = "0,1"}))
+            << c.what;
+        Board& b = kit.start();
+        b.Drop();
+        EXPECT_EQ(kit.rows(), c.after) << c.what;
+        for (const Node& n : b.nodes)
+            if (!n.item && n.CanStoreItem()) {
+                EXPECT_FALSE(n.CanGenerateNewItem()) << c.what << " row " << n.i;
+            }
+        settle(kit);
+    }
+}
+
 TEST(Drop, AGapUnderAHoleIsFedDiagonally) {
     BoardKit kit;
     ASSERT_TRUE(kit.load({.tiles = {"L L", "# L", "L L"},
