@@ -26,6 +26,19 @@ bool mayCover(const GameObject& view, Vec2 size, Vec3 at) {
     return std::fabs(at.x - view.localPosition.x) <= half.x * sx * 1.001f + 1e-4f &&
            std::fabs(at.y - view.localPosition.y) <= half.y * sy * 1.001f + 1e-4f;
 }
+
+// Whether the view's touch area holds the point, placed exactly as the hit test places it. Kept
+// out of line: only the few views left near the point come here, and inlined into the pass over
+// all of them it took the registers that pass keeps its constants in.
+[[gnu::noinline]] bool covers(const GameObject& view, Vec2 size, Vec3 onBoard, const Affine& rootPlace,
+                              Vec3 worldPoint) {
+    if (!mayCover(view, size, onBoard)) return false;
+    if (size.x <= 0 || size.y <= 0) return false;
+    const Affine placed = view.localAffine().then(rootPlace);
+    if (placed.a * placed.d - placed.b * placed.c == 0) return false;  // flattened: covers nothing
+    const Vec3 local = placed.inverse().apply(worldPoint);
+    return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f;
+}
 }  // namespace
 
 Item* Board::ItemUnderPointer() const { return ItemAt(engine().input.position()); }
@@ -75,20 +88,24 @@ std::optional<Item*> Board::ItemAtFromViews(Vec2 canvasPoint) const {
     // One pass both checks that every view in play is a target of its own and nothing else, and
     // looks for the views covering the point; only the few views the coarse test leaves near the
     // point are placed exactly.
+    // With the root alive, a view's parent is the root exactly when its parent's id is the root's.
+    if (world.get(root.id()) != &root) return std::nullopt;
+    const ObjectId rootId = root.id();
     const GameObject* found = nullptr;
     bool overlap = false;
     for (const ItemViews::InPlay& entry : inPlay) {
         const GameObject* v = world.get(entry.view);
-        if (!v || v->parent() != &root) return std::nullopt;
+        if (!v) return std::nullopt;
         const Collider* collider = v->collider.get();
-        if (!collider || v->touchTargetsBelow() != 1) return std::nullopt;
-        if (!v->activeSelf() || !mayCover(*v, collider->size, onBoard)) continue;
-        const Vec2 size = collider->size;
-        if (size.x <= 0 || size.y <= 0) continue;
-        const Affine placed = v->localAffine().then(rootPlace);
-        if (placed.a * placed.d - placed.b * placed.c == 0) continue;  // flattened: covers nothing
-        const Vec3 local = placed.inverse().apply(worldPoint);
-        if (std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f) {
+        if (!collider || v->parentId() != rootId || v->touchTargetsBelow() != 1) return std::nullopt;
+        if (!v->activeSelf()) continue;
+        // The coarse test's first product, ahead of the rest: it rules out the views of the other
+        // columns, most of them, before anything else of theirs is read.
+        if (v->localRotation == 0 &&
+            !(std::fabs(onBoard.x - v->localPosition.x) <=
+              collider->size.x * 0.5f * std::fabs(v->localScale.x) * 1.001f + 1e-4f))
+            continue;
+        if (covers(*v, collider->size, onBoard, rootPlace, worldPoint)) {
             overlap = overlap || found;
             found = v;
         }

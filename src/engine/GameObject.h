@@ -66,6 +66,10 @@ public:
                    ? parentSlot_
                    : nullptr;
     }
+    // The id of the parent this object was placed under, alive or not: parent() is the object of
+    // this id while that lives (a slot holds its one object for good). For passes over many
+    // children of one parent known to be alive, which need not step into the parent each time.
+    ObjectId parentId() const { return parent_; }
     // Moves the object under `parent` (nullptr: a root of the current scene), last among its
     // siblings. With keepWorldPosition the world position stays; otherwise the local one does.
     void setParent(GameObject* parent, bool keepWorldPosition = false);

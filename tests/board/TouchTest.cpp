@@ -109,5 +109,71 @@ TEST(Touch, TheSameAnswerWithCagesOverSomePieces) {
     EXPECT_GT(tally.decided, tally.points / 2);
 }
 
+// One piece's view changed by hand on a board at rest: the views' answer is tried across its
+// width first (the pass rules views out on the across distance alone, at the view's own scale,
+// before anything else of theirs is read), so a widened, mirrored, turned, shifted, hidden or
+// re-parented view must still give the hit test's answer everywhere, the cells around it included.
+TEST(Touch, TheSameAnswerWithOneViewChangedByHand) {
+    struct Change {
+        const char* what;
+        void (*apply)(GameObject& view, GameObject& boardRoot);
+        bool decidedNearIt;  // the views still answer somewhere on its cell's row
+    };
+    const Change changes[] = {
+        {"widened over its neighbours", [](GameObject& v, GameObject&) { v.localScale.x = 2.6f; }, true},
+        {"mirrored across", [](GameObject& v, GameObject&) { v.localScale.x = -1.0f; }, true},
+        {"mirrored and widened", [](GameObject& v, GameObject&) { v.localScale.x = -1.8f; }, true},
+        {"turned by 45 degrees", [](GameObject& v, GameObject&) { v.localRotation = 45; }, true},
+        {"turned and widened",
+         [](GameObject& v, GameObject&) {
+             v.localRotation = 30;
+             v.localScale.x = 2.2f;
+         },
+         true},
+        {"flattened across", [](GameObject& v, GameObject&) { v.localScale.x = 0; }, true},
+        {"shifted half a cell across",
+         [](GameObject& v, GameObject&) { v.localPosition.x += Board::NodeSize() / 2; }, true},
+        {"hidden", [](GameObject& v, GameObject&) { v.setActive(false); }, true},
+        {"moved under another object of the board",
+         [](GameObject& v, GameObject& root) {
+             GameObject& holder = v.world().create("Holder", &root);
+             v.setParent(&holder);
+         },
+         false},
+        {"given a touch-catching child",
+         [](GameObject& v, GameObject&) {
+             GameObject& mark = v.world().create("Mark", &v);
+             mark.addCollider().size = {Board::NodeSize(), Board::NodeSize()};
+         },
+         false},
+        {"left without its touch area", [](GameObject& v, GameObject&) { v.collider = nullptr; }, false},
+    };
+    LevelSpec spec;
+    spec.items = {"? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?"};
+    spec.moves = 30;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        BoardKit kit(7, true);
+        ASSERT_TRUE(kit.load(spec));
+        Board& b = kit.play();
+        ASSERT_TRUE(kit.runUntilIdle());
+        GameObject* view = kit.game().world.get(b.GetNode(2, 2)->item->view);
+        ASSERT_NE(view, nullptr);
+        change.apply(*view, b.gameObject());
+        Random scatter(11);
+        Tally tally;
+        compareAt(kit, scatter, tally, change.what);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        // On the changed piece's row, from the cell two to its left to two to its right.
+        int decidedNear = 0;
+        const float h = Board::NodeSize() / 2;
+        for (float dx = -4 * h; dx <= 4 * h; dx += h / 4) {
+            const Vec2 p = kit.canvasOf(b.NodeLocalPosition(2, 2) + Vec3{dx, 0, 0});
+            decidedNear += b.ItemAtFromViews(p).has_value() ? 1 : 0;
+        }
+        EXPECT_EQ(decidedNear > 0, change.decidedNearIt);
+    }
+}
+
 }  // namespace
 }  // namespace cc::test
