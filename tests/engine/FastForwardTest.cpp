@@ -17,6 +17,18 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+// Runs frames while `going` holds, each skipping the quiet frames before it or stepping one,
+// counting them into `framesRun`; at most 100,000, so a run that never settles ends and fails the
+// comparison instead of hanging.
+template <class Going>
+void runWhile(test::TestEngine& tg, bool skip, std::uint64_t& framesRun, Going going) {
+    while (going() && framesRun < 100000) {
+        if (skip) tg->advance(kFrame);
+        else tg->frame(kFrame);
+        ++framesRun;
+    }
+}
+
 // A little cascade: waves of tweens counted down by their completions, a loop polling the counter
 // every 0.1 s, random waits, and logic reading positions in the middle of animations.
 struct Cascade {
@@ -64,12 +76,7 @@ std::string play(bool skip, std::uint64_t& framesRun) {
     tg->tasks.start("wave", wave(c));
     framesRun = 0;
     tg.runFrames(1);  // start-up work that needs a frame
-    while (tg->tasks.running(ObjectId{}, "wave")) {
-        if (skip) tg->advance(kFrame);
-        else tg->frame(kFrame);
-        ++framesRun;
-        if (framesRun > 100000) break;
-    }
+    runWhile(tg, skip, framesRun, [&] { return tg->tasks.running(ObjectId{}, "wave"); });
     c.log << "end frame " << tg->clock.frameCount();
     return c.log.str();
 }
@@ -131,11 +138,7 @@ std::string playPolls(bool skip, std::uint64_t& framesRun) {
     Counter c{tg.game(), 0, {}};
     framesRun = 0;
     auto settle = [&] {
-        while (tg->tasks.count() > 0 || c.busy > 0) {
-            if (skip) tg->advance(kFrame);
-            else tg->frame(kFrame);
-            if (++framesRun > 100000) break;
-        }
+        runWhile(tg, skip, framesRun, [&] { return tg->tasks.count() > 0 || c.busy > 0; });
         c.note("rest");
     };
     // A poll looks every 6 frames from its start; a 0.5 s wait started with it ends in the frame
@@ -384,11 +387,7 @@ std::string playTweenZoo(bool skip, std::uint64_t& framesRun) {
     });
     tg->tasks.start("reader", readAtOddTimes(z, 20));
     framesRun = 0;
-    while (tg->tasks.running(ObjectId{}, "reader") && framesRun < 100000) {
-        if (skip) tg->advance(kFrame);
-        else tg->frame(kFrame);
-        ++framesRun;
-    }
+    runWhile(tg, skip, framesRun, [&] { return tg->tasks.running(ObjectId{}, "reader"); });
     return z.log.str();
 }
 
