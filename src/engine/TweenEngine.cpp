@@ -350,16 +350,19 @@ void TweenEngine::callComplete(Tween& t) {
     else if (t.onComplete) t.onComplete();
 }
 
+void TweenEngine::place(const Tween& t, GameObject& o, Vec3 v) {
+    if (t.local) {
+        o.localPosition = v;
+    } else {
+        o.setPosition(v);
+        worldMoveRan_ = true;  // see hasWorldMovesUnderParents
+    }
+}
+
 void TweenEngine::apply(Tween& t, GameObject* o, float p, float e) {
     switch (t.kind) {
         case TweenKind::Move: {
-            const Vec3 v = lerp(t.from, t.to, e);
-            if (t.local) {
-                o->localPosition = v;
-            } else {
-                o->setPosition(v);
-                worldMoveRan_ = true;
-            }
+            place(t, *o, lerp(t.from, t.to, e));
             break;
         }
         case TweenKind::MovePath: {
@@ -376,12 +379,7 @@ void TweenEngine::apply(Tween& t, GameObject* o, float p, float e) {
                             : b;
                 if (p >= 1) v = t.path.back();
             }
-            if (t.local) {
-                o->localPosition = v;
-            } else {
-                o->setPosition(v);
-                worldMoveRan_ = true;
-            }
+            place(t, *o, v);
             break;
         }
         case TweenKind::Rotate:

@@ -162,6 +162,8 @@ private:
     // Runs the completion callback of a tween just retired, in whichever form it was given.
     void callComplete(Tween& t);
     void apply(Tween& t, GameObject* target, float progress, float eased);
+    // Sets a move's position, within the parent or in world space as the tween says.
+    void place(const Tween& t, GameObject& target, Vec3 at);
     // Marks a tween dead; its slot is recycled by the next compact() outside any phase.
     void retire(Tween& t, bool finished);
     // Works out startsAt and endsAt again after created, delay, duration or loops changed.
