@@ -408,6 +408,8 @@ private:
     // `rowRuns`, when given, takes each row run once, left to right.
     bool GetMatchesOnTable(FIND_DIRECTION direction, int matches, MatchLists& out,
                            MatchLists* rowRuns = nullptr) const;
+    // GetMatches cell by cell (Node::FindMatches from every cell), for boards the table leaves.
+    void GetMatchesByWalk(FIND_DIRECTION direction, int matches, MatchLists& out) const;
 
     int rows_ = 0, columns_ = 0;
     std::deque<Item> pool_;

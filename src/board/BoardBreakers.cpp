@@ -69,7 +69,7 @@ void Board::GetWaveMatches(MatchLists& lists) {
         if (keepCascadeRows) cascadeRows_.keep(destroyedAtOnce_);
         return;
     }
-    GetMatches(FIND_DIRECTION::NONE, 3, lists);
+    GetMatchesByWalk(FIND_DIRECTION::NONE, 3, lists);
 }
 
 void Board::CascadeRowLists(MatchLists& out) {
@@ -78,7 +78,7 @@ void Board::CascadeRowLists(MatchLists& out) {
         return;
     }
     cascadeRows_.forget();
-    if (!GetMatchesOnTable(FIND_DIRECTION::ROW, 3, out)) GetMatches(FIND_DIRECTION::ROW, 3, out);
+    if (!GetMatchesOnTable(FIND_DIRECTION::ROW, 3, out)) GetMatchesByWalk(FIND_DIRECTION::ROW, 3, out);
     else if (keepCascadeRows) cascadeRows_.keepFrom(out, destroyedAtOnce_);
 }
 

@@ -35,7 +35,10 @@ void addRun(MatchLists& out, Item* const* line, std::size_t step, int start, int
 }  // namespace
 
 void Board::GetMatches(FIND_DIRECTION direction, int matches, MatchLists& out) const {
-    if (GetMatchesOnTable(direction, matches, out)) return;
+    if (!GetMatchesOnTable(direction, matches, out)) GetMatchesByWalk(direction, matches, out);
+}
+
+void Board::GetMatchesByWalk(FIND_DIRECTION direction, int matches, MatchLists& out) const {
     out.clear();
     std::vector<Item*>& run = const_cast<Board*>(this)->runScratch_;
     for (int i = 0; i < rows_; ++i)
