@@ -12,6 +12,12 @@
 namespace cc {
 
 namespace {
+// The coarse test's first product, across, for an unturned view of width `width`: it rules out
+// the views of the other columns, most of them.
+bool mayCoverAcross(const GameObject& view, float width, float x) {
+    return std::fabs(x - view.localPosition.x) <= width * 0.5f * std::fabs(view.localScale.x) * 1.001f + 1e-4f;
+}
+
 // Whether a view's touch area can reach `at` (in its parent's space): the area's half extent
 // along each axis at the view's scale (for a turned view, the half diagonal), with room for
 // rounding. Only the views this coarse test cannot rule out are placed exactly.
@@ -22,9 +28,7 @@ bool mayCover(const GameObject& view, Vec2 size, Vec3 at) {
         const float r = (half.x + half.y) * std::max(sx, sy) * 1.001f + 1e-4f;
         return std::fabs(at.x - view.localPosition.x) <= r && std::fabs(at.y - view.localPosition.y) <= r;
     }
-    // Across first: the views of other columns, most of them, are ruled out on one product.
-    return std::fabs(at.x - view.localPosition.x) <= half.x * sx * 1.001f + 1e-4f &&
-           std::fabs(at.y - view.localPosition.y) <= half.y * sy * 1.001f + 1e-4f;
+    return mayCoverAcross(view, size.x, at.x) && std::fabs(at.y - view.localPosition.y) <= half.y * sy * 1.001f + 1e-4f;
 }
 
 // Whether the view's touch area holds the point, placed exactly as the hit test places it. Kept
@@ -101,10 +105,7 @@ std::optional<Item*> Board::ItemAtFromViews(Vec2 canvasPoint) const {
         if (!v->activeSelf()) continue;
         // The coarse test's first product, ahead of the rest: it rules out the views of the other
         // columns, most of them, before anything else of theirs is read.
-        if (v->localRotation == 0 &&
-            !(std::fabs(onBoard.x - v->localPosition.x) <=
-              collider->size.x * 0.5f * std::fabs(v->localScale.x) * 1.001f + 1e-4f))
-            continue;
+        if (v->localRotation == 0 && !mayCoverAcross(*v, collider->size.x, onBoard.x)) continue;
         if (covers(*v, collider->size, onBoard, rootPlace, worldPoint)) {
             overlap = overlap || found;
             found = v;
